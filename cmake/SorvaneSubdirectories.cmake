@@ -1,0 +1,16 @@
+# Each area owns its own CMakeLists.txt; a parent adds every child folder that has one,
+# so areas can be added without editing the parent.
+function(sorvane_add_present_subdirectories parent)
+  set(base "${CMAKE_CURRENT_SOURCE_DIR}/${parent}")
+  if(EXISTS "${base}/CMakeLists.txt")
+    add_subdirectory("${base}" "${CMAKE_CURRENT_BINARY_DIR}/${parent}")
+    return()
+  endif()
+  file(GLOB children RELATIVE "${base}" "${base}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY "${base}/${child}" AND EXISTS "${base}/${child}/CMakeLists.txt")
+      add_subdirectory("${base}/${child}" "${CMAKE_CURRENT_BINARY_DIR}/${parent}/${child}")
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,50 @@
+# The VST 3 SDK's interfaces, base library and plug-in base classes are compiled from the copy
+# that Debian's juce-modules-source-data package installs; nothing of it lives in this repository.
+set(_sorvane_default_sdk "/usr/share/juce/modules/juce_audio_processors/format_types/VST3_SDK")
+set(VST3_SDK_ROOT "${_sorvane_default_sdk}" CACHE PATH "Folder of the VST 3 SDK copy (pluginterfaces, base, public.sdk)")
+
+if(NOT EXISTS "${VST3_SDK_ROOT}/pluginterfaces/base/funknown.h")
+  message(FATAL_ERROR
+    "The VST 3 SDK was not found in '${VST3_SDK_ROOT}'.\n"
+    "Install Debian's package juce-modules-source-data (apt-get install juce-modules-source-data) "
+    "or point VST3_SDK_ROOT at a folder that holds pluginterfaces, base and public.sdk.")
+endif()
+
+set(_sdk "${VST3_SDK_ROOT}")
+add_library(sorvane_vst3sdk STATIC
+  ${_sdk}/pluginterfaces/base/conststringtable.cpp
+  ${_sdk}/pluginterfaces/base/coreiids.cpp
+  ${_sdk}/pluginterfaces/base/funknown.cpp
+  ${_sdk}/pluginterfaces/base/ustring.cpp
+  ${_sdk}/base/source/baseiids.cpp
+  ${_sdk}/base/source/fbuffer.cpp
+  ${_sdk}/base/source/fdebug.cpp
+  ${_sdk}/base/source/fobject.cpp
+  ${_sdk}/base/source/fstreamer.cpp
+  ${_sdk}/base/source/fstring.cpp
+  ${_sdk}/base/source/updatehandler.cpp
+  ${_sdk}/base/thread/source/flock.cpp
+  ${_sdk}/public.sdk/source/common/memorystream.cpp
+  ${_sdk}/public.sdk/source/common/pluginview.cpp
+  ${_sdk}/public.sdk/source/vst/vstbus.cpp
+  ${_sdk}/public.sdk/source/vst/vstcomponent.cpp
+  ${_sdk}/public.sdk/source/vst/vstcomponentbase.cpp
+  ${_sdk}/public.sdk/source/vst/vsteditcontroller.cpp
+  ${_sdk}/public.sdk/source/vst/vstinitiids.cpp
+  ${_sdk}/public.sdk/source/vst/vstparameters.cpp
+)
+# The SDK's own sources are not ours to warn about.
+target_compile_options(sorvane_vst3sdk PRIVATE -w)
+target_include_directories(sorvane_vst3sdk SYSTEM PUBLIC "${_sdk}")
+target_compile_definitions(sorvane_vst3sdk PUBLIC $<IF:$<CONFIG:Debug>,DEVELOPMENT=1,RELEASE=1>)
+find_package(Threads REQUIRED)
+target_link_libraries(sorvane_vst3sdk PUBLIC Threads::Threads ${CMAKE_DL_LIBS})
+
+# The SDK's host-side helper classes (host application, messages, attribute lists), for our
+# command-line host and the tests that play the host.
+add_library(sorvane_vst3sdk_hosting STATIC
+  ${_sdk}/public.sdk/source/vst/hosting/hostclasses.cpp
+  ${_sdk}/public.sdk/source/vst/hosting/pluginterfacesupport.cpp
+)
+target_compile_options(sorvane_vst3sdk_hosting PRIVATE -w)
+target_link_libraries(sorvane_vst3sdk_hosting PUBLIC sorvane_vst3sdk)
