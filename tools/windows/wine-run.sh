@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs a cross-built Windows program under wine in the given wine prefix, making the prefix on
+# first use. CTest uses it as the emulator of every cross-built test program:
+#   wine-run.sh <wine prefix> <program.exe> [arguments...]
+set -euo pipefail
+prefix="$1"; shift
+
+export WINEPREFIX="$prefix"
+export WINEARCH=win64
+export WINEDEBUG="${WINEDEBUG:--all}"
+# No Mono or Gecko: nothing here needs .NET or the HTML engine, and wine would offer to download them.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+
+wine_loader() {
+  if command -v wine64 > /dev/null; then command -v wine64
+  elif [ -x /usr/lib/wine/wine64 ]; then echo /usr/lib/wine/wine64
+  else echo "wine64 is not installed (apt-get install wine64)" >&2; return 1
+  fi
+}
+loader="$(wine_loader)"
+export WINELOADER="$loader"
+
+# Tests run in parallel; the first one to arrive makes the prefix while the others wait for it.
+init_prefix() {
+  mkdir -p "$(dirname "$prefix")"
+  exec 9> "$prefix.lock"
+  flock 9
+  if [ ! -f "$prefix/system.reg" ]; then
+    "$loader" wineboot --init < /dev/null > "$prefix.init.log" 2>&1 || { cat "$prefix.init.log" >&2; return 1; }
+    wineserver -w
+  fi
+  flock -u 9
+  exec 9>&-
+}
+[ -f "$prefix/system.reg" ] || init_prefix
+
+# Windows programs end their lines with CR LF; the tools that read their output (CTest's test
+# discovery among them) expect plain LF.
+"$loader" "$@" < /dev/null | tr -d '\r'
