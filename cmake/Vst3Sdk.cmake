@@ -26,6 +26,7 @@ add_library(sorvane_vst3sdk STATIC
   ${_sdk}/base/thread/source/flock.cpp
   ${_sdk}/public.sdk/source/common/memorystream.cpp
   ${_sdk}/public.sdk/source/common/pluginview.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/sdk/public.sdk/source/common/commoniids.cpp # view IDs the copy leaves out
   ${_sdk}/public.sdk/source/vst/vstbus.cpp
   ${_sdk}/public.sdk/source/vst/vstcomponent.cpp
   ${_sdk}/public.sdk/source/vst/vstcomponentbase.cpp
