@@ -1,0 +1,36 @@
+#include "controller/chorusparameters.h"
+
+#include "pluginterfaces/base/fstrdefs.h"
+#include "pluginterfaces/base/ustring.h"
+
+namespace Zemlo {
+namespace {
+
+using Steinberg::Vst::ParamValue;
+
+class DepthParameter : public Steinberg::Vst::Parameter
+{
+public:
+    // The processor plays the deep setting from 0.5 up (v + 0.5 truncated); not-a-number is shallow.
+    void toString(ParamValue valueNormalized, Steinberg::Vst::String128 string) const SMTG_OVERRIDE
+    {
+        const char* text = valueNormalized >= 0.5 ? "DEEP" : "SHALLOW";
+        Steinberg::UString(string, str16BufferSize(Steinberg::Vst::String128)).fromAscii(text);
+    }
+
+    // A typed number is the normalised value itself, as the base class reads it; the base class
+    // would measure a null text before looking at it, so a null text is refused here first.
+    bool fromString(const Steinberg::Vst::TChar* string, ParamValue& valueNormalized) const SMTG_OVERRIDE
+    {
+        return string && Parameter::fromString(string, valueNormalized);
+    }
+};
+
+} // namespace
+
+Steinberg::Vst::Parameter* makeDepthParameter()
+{
+    return new DepthParameter;
+}
+
+} // namespace Zemlo

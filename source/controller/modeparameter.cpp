@@ -1,0 +1,60 @@
+#include "controller/chorusparameters.h"
+#include "controller/parameterstep.h"
+
+#include "pluginterfaces/base/fstrdefs.h"
+#include "pluginterfaces/base/ustring.h"
+
+#include <cstdio>
+
+namespace Zemlo {
+namespace {
+
+using Steinberg::int32;
+using Steinberg::Vst::ParamValue;
+
+constexpr double kDegreesPerStep = 2.8125; // 64 steps span half a cycle, 180 degrees
+
+// Whole degrees with an exact half rounded up (step 8, 22.5 degrees, shows 23).
+int phaseOffsetDegreesOfStep(int32 step)
+{
+    return static_cast<int>(step * kDegreesPerStep + 0.5);
+}
+
+class ModeParameter : public Steinberg::Vst::Parameter
+{
+public:
+    void toString(ParamValue valueNormalized, Steinberg::Vst::String128 string) const SMTG_OVERRIDE
+    {
+        Steinberg::UString target(string, str16BufferSize(Steinberg::Vst::String128));
+        const int32 step = stepOfNormalized(valueNormalized);
+        if (step == 0)
+        {
+            target.fromAscii("VIB");
+            return;
+        }
+        if (step == kTopStep)
+        {
+            target.fromAscii("CHORUS");
+            return;
+        }
+        char text[64];
+        std::snprintf(text, sizeof text, "%d deg", phaseOffsetDegreesOfStep(step));
+        target.fromAscii(text);
+    }
+
+    // A typed number is the normalised value itself, as the base class reads it; the base class
+    // would measure a null text before looking at it, so a null text is refused here first.
+    bool fromString(const Steinberg::Vst::TChar* string, ParamValue& valueNormalized) const SMTG_OVERRIDE
+    {
+        return string && Parameter::fromString(string, valueNormalized);
+    }
+};
+
+} // namespace
+
+Steinberg::Vst::Parameter* makeModeParameter()
+{
+    return new ModeParameter;
+}
+
+} // namespace Zemlo

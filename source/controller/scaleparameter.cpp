@@ -1,0 +1,86 @@
+#include "controller/chorusparameters.h"
+#include "controller/parameterstep.h"
+
+#include "pluginterfaces/base/fstrdefs.h"
+#include "pluginterfaces/base/ustring.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace Zemlo {
+namespace {
+
+using Steinberg::int32;
+using Steinberg::Vst::ParamValue;
+
+constexpr double kScalePerStep = 0.15625; // 64 steps span the 0 to 10 scale
+constexpr double kNormalizedPerStep = 0.015625;
+constexpr double kTopScaleValue = kScalePerStep * kTopStep;
+
+double scaleValueOfStep(int32 step)
+{
+    return step * kScalePerStep;
+}
+
+// The LFO rate the engine plays for a step: 0.05 Hz to 10 Hz, evenly spaced in octaves.
+double rateOfStep(int32 step)
+{
+    return 0.05 * std::pow(200.0, step * kNormalizedPerStep);
+}
+
+// Of two positions equally near, the lower one wins; numbers beyond the scale (infinities
+// included) and not-a-number are taken to the scale's ends first.
+int32 nearestStepOfScaleValue(double typed)
+{
+    if (!(typed >= 0.0))
+        typed = 0.0;
+    else if (typed > kTopScaleValue)
+        typed = kTopScaleValue;
+    int32 nearest = 0;
+    double nearestDistance = std::fabs(scaleValueOfStep(0) - typed);
+    for (int32 step = 1; step <= kTopStep; ++step)
+    {
+        const double distance = std::fabs(scaleValueOfStep(step) - typed);
+        if (distance < nearestDistance)
+        {
+            nearest = step;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+class ScaleParameter : public Steinberg::Vst::Parameter
+{
+public:
+    void toString(ParamValue valueNormalized, Steinberg::Vst::String128 string) const SMTG_OVERRIDE
+    {
+        const int32 step = stepOfNormalized(valueNormalized);
+        char text[64];
+        std::snprintf(text, sizeof text, "%.1f  (%.2f Hz)", scaleValueOfStep(step), rateOfStep(step));
+        Steinberg::UString(string, str16BufferSize(Steinberg::Vst::String128)).fromAscii(text);
+    }
+
+    // The typed number is read on the text's own 0 to 10 scale, not in hertz, and snapped to the
+    // nearest position; whatever follows the number (such as the rate in a pasted text) is ignored.
+    bool fromString(const Steinberg::Vst::TChar* string, ParamValue& valueNormalized) const SMTG_OVERRIDE
+    {
+        if (!string)
+            return false;
+        double typed = 0.0;
+        const Steinberg::UString text(const_cast<Steinberg::Vst::TChar*>(string), Steinberg::tstrlen(string));
+        if (!text.scanFloat(typed))
+            return false;
+        valueNormalized = nearestStepOfScaleValue(typed) * kNormalizedPerStep;
+        return true;
+    }
+};
+
+} // namespace
+
+Steinberg::Vst::Parameter* makeScaleParameter()
+{
+    return new ScaleParameter;
+}
+
+} // namespace Zemlo

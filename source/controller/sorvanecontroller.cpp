@@ -1,0 +1,159 @@
+#include "controller/sorvanecontroller.h"
+
+#include "controller/chorusparameters.h"
+#include "controller/parameterstep.h"
+#include "plugin/identifiers.h"
+
+#include "base/source/fstreamer.h"
+#include "pluginterfaces/base/ustring.h"
+
+#include <algorithm>
+#include <new>
+
+namespace Zemlo {
+namespace {
+
+using Steinberg::int32;
+using Steinberg::int64;
+using Steinberg::kResultFalse;
+using Steinberg::kResultOk;
+using Steinberg::tresult;
+using Steinberg::Vst::ParameterInfo;
+using Steinberg::Vst::ParamID;
+using Steinberg::Vst::ParamValue;
+
+struct StepParameterInfo
+{
+    const Steinberg::Vst::TChar* title;
+    ParamID id;
+    int32 stepCount;
+    ParamValue defaultValue;
+    int32 flags;
+};
+
+constexpr int32 kMeterFlags = ParameterInfo::kIsReadOnly;
+
+// Fills in a parameter made blank by its maker and starts it at its default.
+Steinberg::Vst::Parameter* describeParameter(Steinberg::Vst::Parameter* parameter,
+                                             const StepParameterInfo& description)
+{
+    ParameterInfo& info = parameter->getInfo();
+    Steinberg::UString(info.title, str16BufferSize(Steinberg::Vst::String128)).assign(description.title);
+    info.id = description.id;
+    info.stepCount = description.stepCount;
+    info.defaultNormalizedValue = description.defaultValue;
+    info.unitId = Steinberg::Vst::kRootUnitId;
+    info.flags = description.flags;
+    parameter->setNormalized(description.defaultValue);
+    return parameter;
+}
+
+// A stored position of a record written with `positionCount` positions, as one of ours. The
+// product is formed in 64 bits, so that no stored count or position can overflow it.
+int32 storedPositionToStep(int32 stored, int32 positionCount)
+{
+    const int32 lastPosition = positionCount - 1;
+    const int32 position = std::clamp(stored, 0, lastPosition);
+    if (positionCount == kPositionCount)
+        return position;
+    return static_cast<int32>(static_cast<int64>(position) * kTopStep / lastPosition);
+}
+
+ParamValue normalizedOfStep(int32 step)
+{
+    return static_cast<ParamValue>(step) / kTopStep;
+}
+
+} // namespace
+
+Steinberg::FUnknown* SorvaneController::createInstance(void* /*context*/)
+{
+    // The base's constructor may allocate the SDK's update handler on first use; a failure there
+    // must not leave the module either.
+    try
+    {
+        auto* controller = new (std::nothrow) SorvaneController;
+        return controller ? static_cast<Steinberg::Vst::IEditController*>(controller) : nullptr;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
+    }
+}
+
+tresult PLUGIN_API SorvaneController::initialize(Steinberg::FUnknown* context)
+{
+    // The base recognises a repeated initialize only by its host context; without one, the
+    // parameter list itself shows that this controller is already initialised.
+    if (parameters.getParameterCount() > 0)
+        return kResultFalse;
+    const tresult result = EditController::initialize(context);
+    if (result != kResultOk)
+        return result;
+    // The editor's custom views are registered here, before any parameter, once the editor exists.
+    addChorusParameters();
+    addMeterParameters();
+    return kResultOk;
+}
+
+tresult PLUGIN_API SorvaneController::terminate()
+{
+    return EditControllerEx1::terminate();
+}
+
+void SorvaneController::addChorusParameters()
+{
+    const int32 automatable = ParameterInfo::kCanAutomate;
+    parameters.addParameter(describeParameter(makeScaleParameter(), {STR16("Speed"), kSpeedId, 64, 0.5, automatable}));
+    parameters.addParameter(describeParameter(
+        makeDepthParameter(), {STR16("Depth"), kDepthId, 1, 0.0, automatable | ParameterInfo::kIsList}));
+    parameters.addParameter(describeParameter(makeModeParameter(), {STR16("Mode"), kModeId, 64, 1.0, automatable}));
+}
+
+// The meters only carry the processor's peak levels back to the editor: read-only, continuous,
+// shown with the SDK's plain number text.
+void SorvaneController::addMeterParameters()
+{
+    parameters.addParameter(STR16("Input Meter"), nullptr, 0, 0.0, kMeterFlags, kInputMeterId, Steinberg::Vst::kRootUnitId, nullptr);
+    parameters.addParameter(STR16("Output Meter L"), nullptr, 0, 0.0, kMeterFlags, kOutputMeterLId, Steinberg::Vst::kRootUnitId, nullptr);
+    parameters.addParameter(STR16("Output Meter R"), nullptr, 0, 0.0, kMeterFlags, kOutputMeterRId, Steinberg::Vst::kRootUnitId, nullptr);
+}
+
+// Reads the processor's record. Each parameter is set as soon as its field is read; fields
+// missing at the end leave their parameters as they are, since the controller cannot know what
+// the processor made of them. The host is not told: it loaded the state itself.
+tresult PLUGIN_API SorvaneController::setComponentState(Steinberg::IBStream* state)
+{
+    if (!state)
+        return kResultFalse;
+    Steinberg::IBStreamer streamer(state, kLittleEndian);
+    int32 version = 0;
+    if (!streamer.readInt32(version))
+        return kResultFalse;
+
+    int32 positionCount = 0;
+    if (!streamer.readInt32(positionCount) || positionCount <= 1)
+        positionCount = kPositionCount;
+
+    int32 stored = 0;
+    if (streamer.readInt32(stored))
+        setParamNormalized(kSpeedId, normalizedOfStep(storedPositionToStep(stored, positionCount)));
+    if (streamer.readInt32(stored))
+        setParamNormalized(kDepthId, static_cast<ParamValue>(std::clamp(stored, 0, 1)));
+    if (streamer.readInt32(stored))
+        setParamNormalized(kModeId, normalizedOfStep(storedPositionToStep(stored, positionCount)));
+    return kResultOk;
+}
+
+// Everything worth saving lives in the processor's state; the controller has none of its own.
+tresult PLUGIN_API SorvaneController::setState(Steinberg::IBStream* /*state*/)
+{
+    return kResultOk;
+}
+
+tresult PLUGIN_API SorvaneController::getState(Steinberg::IBStream* /*state*/)
+{
+    return kResultOk;
+}
+
+} // namespace Zemlo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "public.sdk/source/vst/vsteditcontroller.h"
+
+namespace Zemlo {
+
+// The plug-in's edit controller: lists Speed, Depth, Mode and the three meters, and follows the
+// processor's saved state. It keeps no state of its own and talks to the processor only through
+// the host.
+class SorvaneController : public Steinberg::Vst::EditControllerEx1
+{
+public:
+    // The factory's create function: a new controller as its IEditController interface, or null
+    // when it cannot be made.
+    static Steinberg::FUnknown* createInstance(void* context);
+
+    OBJ_METHODS(SorvaneController, EditControllerEx1)
+    DEFINE_INTERFACES
+    END_DEFINE_INTERFACES(EditControllerEx1)
+    REFCOUNT_METHODS(EditControllerEx1)
+
+    // IPluginBase
+    Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) SMTG_OVERRIDE;
+    Steinberg::tresult PLUGIN_API terminate() SMTG_OVERRIDE;
+
+    // IEditController
+    Steinberg::tresult PLUGIN_API setComponentState(Steinberg::IBStream* state) SMTG_OVERRIDE;
+    Steinberg::tresult PLUGIN_API setState(Steinberg::IBStream* state) SMTG_OVERRIDE;
+    Steinberg::tresult PLUGIN_API getState(Steinberg::IBStream* state) SMTG_OVERRIDE;
+    // createView, which opens the editor, takes its place here once the editor exists.
+
+private:
+    void addChorusParameters();
+    void addMeterParameters();
+};
+
+} // namespace Zemlo
