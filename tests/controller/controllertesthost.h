@@ -1,0 +1,66 @@
+#pragma once
+
+// What the controller tests need of a host: a host context, a controller made and held the way a
+// host makes and holds it, state streams built from 32-bit fields, and UTF-16 text helpers.
+
+#include "controller/sorvanecontroller.h"
+
+#include "public.sdk/source/common/memorystream.h"
+#include "public.sdk/source/vst/hosting/hostclasses.h"
+#include "pluginterfaces/base/smartpointer.h"
+#include "pluginterfaces/base/ustring.h"
+#include "pluginterfaces/vst/ivsteditcontroller.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Zemlo::test {
+
+inline Steinberg::IPtr<Steinberg::Vst::IEditController> makeController()
+{
+    Steinberg::FUnknown* made = SorvaneController::createInstance(nullptr);
+    Steinberg::IPtr<Steinberg::Vst::IEditController> controller;
+    if (made)
+    {
+        Steinberg::FUnknownPtr<Steinberg::Vst::IEditController> asked(made);
+        controller = asked;
+        made->release(); // the creation reference: the host keeps only what it asked for
+    }
+    return controller;
+}
+
+inline Steinberg::IPtr<Steinberg::Vst::HostApplication> makeHostContext()
+{
+    return Steinberg::owned(new Steinberg::Vst::HostApplication);
+}
+
+// A readable stream holding the given fields as little-endian signed 32-bit integers.
+inline Steinberg::IPtr<Steinberg::MemoryStream> stateStream(const std::vector<std::int32_t>& fields)
+{
+    auto stream = Steinberg::owned(new Steinberg::MemoryStream);
+    for (std::int32_t field : fields)
+    {
+        const auto bits = static_cast<std::uint32_t>(field);
+        char bytes[4] = {static_cast<char>(bits & 0xFF), static_cast<char>((bits >> 8) & 0xFF),
+                         static_cast<char>((bits >> 16) & 0xFF), static_cast<char>((bits >> 24) & 0xFF)};
+        stream->write(bytes, 4, nullptr);
+    }
+    stream->seek(0, Steinberg::IBStream::kIBSeekSet, nullptr);
+    return stream;
+}
+
+inline std::u16string toU16(const std::string& ascii)
+{
+    return std::u16string(ascii.begin(), ascii.end());
+}
+
+inline std::string toAscii(const Steinberg::Vst::TChar* text)
+{
+    std::string ascii;
+    for (; *text; ++text)
+        ascii.push_back(static_cast<char>(*text));
+    return ascii;
+}
+
+} // namespace Zemlo::test

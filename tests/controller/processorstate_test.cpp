@@ -1,0 +1,86 @@
+// The two components joined the way a host joins them on loading a project: the processor takes
+// a saved state and writes its own, and the controller reads what the processor wrote.
+
+#include "controllertesthost.h"
+#include "plugin/identifiers.h"
+#include "plugin/sorvaneprocessor.h"
+
+#include "pluginterfaces/vst/ivstcomponent.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace Zemlo::test {
+namespace {
+
+using Steinberg::IPtr;
+using Steinberg::kResultOk;
+
+IPtr<Steinberg::Vst::IComponent> makeProcessor()
+{
+    Steinberg::FUnknown* made = SorvaneProcessor::createInstance(nullptr);
+    IPtr<Steinberg::Vst::IComponent> processor;
+    if (made)
+    {
+        Steinberg::FUnknownPtr<Steinberg::Vst::IComponent> asked(made);
+        processor = asked;
+        made->release();
+    }
+    return processor;
+}
+
+std::int32_t fieldAt(const Steinberg::MemoryStream& stream, int index)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(stream.getData()) + 4 * index;
+    const std::uint32_t bits = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+    return static_cast<std::int32_t>(bits);
+}
+
+TEST(ProcessorAndControllerState, ControllerFollowsTheStepsTheProcessorHolds)
+{
+    const std::vector<std::vector<std::int32_t>> savedStates = {
+        {1, 65, 10, 1, 20},
+        {1, 65, 0, 0, 64},
+        {1, 33, 16, 0, 33},
+        {7, 2, 1, 5, -1},
+        {1, 2147483647, 2147483646, 1, 1073741824},
+        {1, -4, 70, -3, 40},
+        {1, 65, 10},
+        {1, 65},
+        {1},
+    };
+    const auto host = makeHostContext();
+    for (const std::vector<std::int32_t>& saved : savedStates)
+    {
+        SCOPED_TRACE(testing::PrintToString(saved));
+        const auto processor = makeProcessor();
+        const auto controller = makeController();
+        ASSERT_TRUE(processor && controller);
+        ASSERT_EQ(processor->initialize(host), kResultOk);
+        ASSERT_EQ(controller->initialize(host), kResultOk);
+        // Away from every value a state sets, so that a parameter left alone shows.
+        controller->setParamNormalized(kSpeedId, 0.3);
+        controller->setParamNormalized(kDepthId, 0.6);
+        controller->setParamNormalized(kModeId, 0.7);
+
+        ASSERT_EQ(processor->setState(stateStream(saved)), kResultOk);
+        const auto written = Steinberg::owned(new Steinberg::MemoryStream);
+        ASSERT_EQ(processor->getState(written), kResultOk);
+        ASSERT_EQ(written->getSize(), 20);
+        written->seek(0, Steinberg::IBStream::kIBSeekSet, nullptr);
+        ASSERT_EQ(controller->setComponentState(written), kResultOk);
+
+        EXPECT_EQ(controller->getParamNormalized(kSpeedId), fieldAt(*written, 2) / 64.0);
+        EXPECT_EQ(controller->getParamNormalized(kDepthId), static_cast<double>(fieldAt(*written, 3)));
+        EXPECT_EQ(controller->getParamNormalized(kModeId), fieldAt(*written, 4) / 64.0);
+
+        controller->terminate();
+        processor->terminate();
+    }
+}
+
+} // namespace
+} // namespace Zemlo::test
