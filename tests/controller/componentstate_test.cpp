@@ -61,7 +61,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(controller);
-        ASSERT_EQ(controller->initialize(host), kResultOk);
+        ASSERT_EQ(controller->initialize(&host), kResultOk);
         ASSERT_EQ(controller->setComponentHandler(handler), Steinberg::kResultTrue);
     }
 
@@ -99,7 +99,7 @@ protected:
         EXPECT_EQ(actual.mode, expected.mode);
     }
 
-    IPtr<Steinberg::Vst::HostApplication> host = makeHostContext();
+    Steinberg::Vst::HostApplication host;
     IPtr<Steinberg::Vst::IEditController> controller = makeController();
     IPtr<RecordingComponentHandler> handler = Steinberg::owned(new RecordingComponentHandler);
 };
@@ -191,12 +191,13 @@ TEST_F(ComponentState, RefusesAStreamWithoutVersion)
 
 TEST(ComponentStateBeforeInitialize, AcceptsARecordAndChangesNothing)
 {
+    Steinberg::Vst::HostApplication host;
     const auto controller = makeController();
     EXPECT_EQ(controller->setComponentState(stateStream({1, 65, 10, 1, 0})), kResultOk);
     EXPECT_EQ(controller->setComponentState(stateStream({})), kResultFalse);
     EXPECT_EQ(controller->getParameterCount(), 0);
 
-    ASSERT_EQ(controller->initialize(makeHostContext()), kResultOk);
+    ASSERT_EQ(controller->initialize(&host), kResultOk);
     EXPECT_EQ(controller->getParamNormalized(kSpeedId), 0.5);
     EXPECT_EQ(controller->getParamNormalized(kDepthId), 0.0);
     EXPECT_EQ(controller->getParamNormalized(kModeId), 1.0);

@@ -32,11 +32,11 @@ TEST(ControllerLifecycle, HasNoParametersBeforeInitialize)
 
 TEST(ControllerLifecycle, RefusesASecondInitializeAndKeepsItsParameters)
 {
-    const auto host = makeHostContext();
+    Steinberg::Vst::HostApplication host;
     const auto controller = makeController();
-    ASSERT_EQ(controller->initialize(host), kResultOk);
+    ASSERT_EQ(controller->initialize(&host), kResultOk);
     controller->setParamNormalized(kModeId, 0.25);
-    EXPECT_EQ(controller->initialize(host), kResultFalse);
+    EXPECT_EQ(controller->initialize(&host), kResultFalse);
     EXPECT_EQ(controller->getParameterCount(), 6);
     EXPECT_EQ(controller->getParamNormalized(kModeId), 0.25);
     EXPECT_EQ(controller->terminate(), kResultOk);
@@ -55,9 +55,9 @@ TEST(ControllerLifecycle, RefusesASecondInitializeWithoutHostContext)
 
 TEST(ControllerLifecycle, TerminateDropsTheParametersAndInitializeBuildsThemAnew)
 {
-    const auto host = makeHostContext();
+    Steinberg::Vst::HostApplication host;
     const auto controller = makeController();
-    ASSERT_EQ(controller->initialize(host), kResultOk);
+    ASSERT_EQ(controller->initialize(&host), kResultOk);
     controller->setParamNormalized(kSpeedId, 0.0);
     controller->setParamNormalized(kDepthId, 1.0);
     controller->setParamNormalized(kModeId, 0.0);
@@ -66,7 +66,7 @@ TEST(ControllerLifecycle, TerminateDropsTheParametersAndInitializeBuildsThemAnew
     EXPECT_EQ(controller->terminate(), kResultOk);
     EXPECT_EQ(controller->getParameterCount(), 0);
 
-    ASSERT_EQ(controller->initialize(host), kResultOk);
+    ASSERT_EQ(controller->initialize(&host), kResultOk);
     EXPECT_EQ(controller->getParameterCount(), 6);
     EXPECT_EQ(controller->getParamNormalized(kSpeedId), 0.5);
     EXPECT_EQ(controller->getParamNormalized(kDepthId), 0.0);

@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(controller);
-        ASSERT_EQ(controller->initialize(host), kResultOk);
+        ASSERT_EQ(controller->initialize(&host), kResultOk);
     }
 
     void TearDown() override
@@ -44,7 +44,7 @@ protected:
         return toAscii(text);
     }
 
-    IPtr<Steinberg::Vst::HostApplication> host = makeHostContext();
+    Steinberg::Vst::HostApplication host;
     IPtr<IEditController> controller = makeController();
 };
 

@@ -1,12 +1,12 @@
 #pragma once
 
-// What the controller tests need of a host: a host context, a controller made and held the way a
-// host makes and holds it, state streams built from 32-bit fields, and UTF-16 text helpers.
+// What the controller tests need of a host: a controller made and held the way a host makes and
+// holds it, state streams built from 32-bit fields, and UTF-16 text helpers.
 
 #include "controller/sorvanecontroller.h"
 
 #include "public.sdk/source/common/memorystream.h"
-#include "public.sdk/source/vst/hosting/hostclasses.h"
+#include "public.sdk/source/vst/hosting/hostclasses.h" // the host context; it counts no references
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/base/ustring.h"
 #include "pluginterfaces/vst/ivsteditcontroller.h"
@@ -28,11 +28,6 @@ inline Steinberg::IPtr<Steinberg::Vst::IEditController> makeController()
         made->release(); // the creation reference: the host keeps only what it asked for
     }
     return controller;
-}
-
-inline Steinberg::IPtr<Steinberg::Vst::HostApplication> makeHostContext()
-{
-    return Steinberg::owned(new Steinberg::Vst::HostApplication);
 }
 
 // A readable stream holding the given fields as little-endian signed 32-bit integers.
