@@ -1,0 +1,134 @@
+// Loads the test module's bundle through its exports, as a Linux VST 3 host does.
+
+#include "moduleloader.h"
+#include "sdktestmoduleids.h"
+
+#include "public.sdk/source/main/moduleentry.h"
+#include "pluginterfaces/base/ibstream.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+using namespace Steinberg;
+using Zemlo::Testing::ModuleLoader;
+
+namespace {
+
+const std::string kBundle = SDK_TEST_BUNDLE;
+const std::string kInits = "init:early;init:late;";
+const std::string kTerms = "term:early;term:late;";
+
+std::string fileText (const std::string& path)
+{
+    std::ifstream file (path, std::ios::binary);
+    return std::string (std::istreambuf_iterator<char> (file), std::istreambuf_iterator<char> ());
+}
+
+// Makes the class and reads the text stream it answers.
+std::string classText (IPluginFactory* factory, const FUID& cid)
+{
+    void* obj = nullptr;
+    if (factory->createInstance (cid.toTUID (), IBStream::iid.toTUID (), &obj) != kResultOk)
+        return "<no instance>";
+    auto* stream = static_cast<IBStream*> (obj);
+    std::string text;
+    char buffer[256];
+    int32 read = 0;
+    while (stream->read (buffer, sizeof (buffer), &read) == kResultOk && read > 0)
+        text.append (buffer, static_cast<size_t> (read));
+    stream->release ();
+    return text;
+}
+
+class ModuleLoaderTest : public ::testing::Test
+{
+protected:
+    ModuleLoader loader {kBundle};
+
+    std::string journal () { return classText (loader.factory (), Zemlo::Testing::JournalClassUID); }
+
+    bool callEntry ()
+    {
+        auto entry = reinterpret_cast<ModuleEntryFunc> (loader.findSymbol ("ModuleEntry"));
+        return entry != nullptr && entry (nullptr);
+    }
+
+    bool callExit ()
+    {
+        auto exit = reinterpret_cast<ModuleExitFunc> (loader.findSymbol ("ModuleExit"));
+        return exit != nullptr && exit ();
+    }
+};
+
+TEST_F (ModuleLoaderTest, LoadsTheModuleFromTheBundleLayout)
+{
+    ASSERT_TRUE (loader.isLoaded ()) << loader.errorMessage ();
+    EXPECT_EQ (loader.errorMessage (), "");
+    EXPECT_EQ (loader.modulePath (), kBundle + "/Contents/x86_64-linux/SdkTestModule.so");
+    EXPECT_EQ (fileText (kBundle + "/Contents/Resources/sdktest.txt"), fileText (SDK_TEST_RESOURCES "/sdktest.txt"));
+
+    PFactoryInfo info;
+    ASSERT_EQ (loader.factory ()->getFactoryInfo (&info), kResultOk);
+    EXPECT_STREQ (info.vendor, "Sorvane SDK tests");
+    EXPECT_EQ (loader.factory ()->countClasses (), 2);
+}
+
+TEST_F (ModuleLoaderTest, ModuleEntryRecordsTheModuleFile)
+{
+    ASSERT_TRUE (loader.isLoaded ()) << loader.errorMessage ();
+    char resolved[PATH_MAX];
+    ASSERT_NE (realpath (loader.modulePath ().c_str (), resolved), nullptr);
+    EXPECT_EQ (classText (loader.factory (), Zemlo::Testing::ModulePathClassUID), resolved);
+}
+
+TEST_F (ModuleLoaderTest, EntryAndExitCallsAreCountedAcrossTheModuleBoundary)
+{
+    ASSERT_TRUE (loader.isLoaded ()) << loader.errorMessage ();
+    EXPECT_EQ (journal (), kInits);
+
+    EXPECT_TRUE (callEntry ());
+    EXPECT_TRUE (callExit ());
+    EXPECT_EQ (journal (), kInits);
+
+    EXPECT_TRUE (callExit ());
+    EXPECT_EQ (journal (), kInits + kTerms);
+    EXPECT_FALSE (callExit ());
+
+    // Started again, so that the loader's own exit balances the count.
+    EXPECT_TRUE (callEntry ());
+    EXPECT_EQ (journal (), kInits + kTerms + kInits);
+}
+
+TEST_F (ModuleLoaderTest, OnlyTheEntryPointsAreVisible)
+{
+    ASSERT_TRUE (loader.isLoaded ()) << loader.errorMessage ();
+    for (const char* exported : {"GetPluginFactory", "ModuleEntry", "ModuleExit"})
+        EXPECT_NE (loader.findSymbol (exported), nullptr) << exported;
+    for (const char* hidden : {"InitDll", "ExitDll", "_ZN9Steinberg14gPluginFactoryE", "_ZN9Steinberg11enterModuleEv",
+                               "_ZN9Steinberg14CPluginFactoryC1ERKNS_12PFactoryInfoE"})
+        EXPECT_EQ (loader.findSymbol (hidden), nullptr) << hidden;
+}
+
+TEST (ModuleLoaderErrors, MissingModuleFileIsReported)
+{
+    ModuleLoader loader (SDK_TEST_BUNDLE_DIR "/Missing.vst3/");
+    EXPECT_FALSE (loader.isLoaded ());
+    EXPECT_EQ (loader.factory (), nullptr);
+    EXPECT_EQ (loader.modulePath (), SDK_TEST_BUNDLE_DIR "/Missing.vst3/Contents/x86_64-linux/Missing.so");
+    EXPECT_NE (loader.errorMessage ().find ("not found"), std::string::npos) << loader.errorMessage ();
+}
+
+TEST (ModuleLoaderErrors, MissingEntryPointIsReported)
+{
+    ModuleLoader loader (SDK_TEST_BUNDLE_DIR "/NoEntryModule.vst3");
+    EXPECT_FALSE (loader.isLoaded ());
+    EXPECT_NE (loader.errorMessage ().find ("does not export ModuleEntry"), std::string::npos)
+        << loader.errorMessage ();
+}
+
+} // namespace
