@@ -31,8 +31,6 @@ struct StepParameterInfo
     int32 flags;
 };
 
-constexpr int32 kMeterFlags = ParameterInfo::kIsReadOnly;
-
 // Fills in a parameter made blank by its maker and starts it at its default.
 Steinberg::Vst::Parameter* describeParameter(Steinberg::Vst::Parameter* parameter,
                                              const StepParameterInfo& description)
@@ -104,19 +102,28 @@ tresult PLUGIN_API SorvaneController::terminate()
 void SorvaneController::addChorusParameters()
 {
     const int32 automatable = ParameterInfo::kCanAutomate;
-    parameters.addParameter(describeParameter(makeScaleParameter(), {STR16("Speed"), kSpeedId, 64, 0.5, automatable}));
-    parameters.addParameter(describeParameter(
-        makeDepthParameter(), {STR16("Depth"), kDepthId, 1, 0.0, automatable | ParameterInfo::kIsList}));
-    parameters.addParameter(describeParameter(makeModeParameter(), {STR16("Mode"), kModeId, 64, 1.0, automatable}));
+    const int32 automatableList = ParameterInfo::kCanAutomate | ParameterInfo::kIsList;
+    parameters.addParameter(
+        describeParameter(makeScaleParameter(), {STR16("Speed"), kSpeedId, 64, 0.5, automatable}));
+    parameters.addParameter(
+        describeParameter(makeDepthParameter(), {STR16("Depth"), kDepthId, 1, 0.0, automatableList}));
+    parameters.addParameter(
+        describeParameter(makeModeParameter(), {STR16("Mode"), kModeId, 64, 1.0, automatable}));
 }
 
 // The meters only carry the processor's peak levels back to the editor: read-only, continuous,
 // shown with the SDK's plain number text.
 void SorvaneController::addMeterParameters()
 {
-    parameters.addParameter(STR16("Input Meter"), nullptr, 0, 0.0, kMeterFlags, kInputMeterId, Steinberg::Vst::kRootUnitId, nullptr);
-    parameters.addParameter(STR16("Output Meter L"), nullptr, 0, 0.0, kMeterFlags, kOutputMeterLId, Steinberg::Vst::kRootUnitId, nullptr);
-    parameters.addParameter(STR16("Output Meter R"), nullptr, 0, 0.0, kMeterFlags, kOutputMeterRId, Steinberg::Vst::kRootUnitId, nullptr);
+    addMeterParameter(STR16("Input Meter"), kInputMeterId);
+    addMeterParameter(STR16("Output Meter L"), kOutputMeterLId);
+    addMeterParameter(STR16("Output Meter R"), kOutputMeterRId);
+}
+
+void SorvaneController::addMeterParameter(const Steinberg::Vst::TChar* title, ParamID id)
+{
+    parameters.addParameter(title, nullptr, 0, 0.0, ParameterInfo::kIsReadOnly, static_cast<int32>(id),
+                            Steinberg::Vst::kRootUnitId, nullptr);
 }
 
 // Reads the processor's record. Each parameter is set as soon as its field is read; fields
@@ -127,7 +134,7 @@ tresult PLUGIN_API SorvaneController::setComponentState(Steinberg::IBStream* sta
     if (!state)
         return kResultFalse;
     Steinberg::IBStreamer streamer(state, kLittleEndian);
-    int32 version = 0;
+    int32 version = 0; // any version is read alike: the record has only ever had this layout
     if (!streamer.readInt32(version))
         return kResultFalse;
 

@@ -32,6 +32,7 @@ public:
 private:
     void addChorusParameters();
     void addMeterParameters();
+    void addMeterParameter(const Steinberg::Vst::TChar* title, Steinberg::Vst::ParamID id);
 };
 
 } // namespace Zemlo
