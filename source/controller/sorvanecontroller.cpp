@@ -163,4 +163,14 @@ tresult PLUGIN_API SorvaneController::getState(Steinberg::IBStream* /*state*/)
     return kResultOk;
 }
 
+// The SDK copy's parameter container looks an index up with a checked access that throws for an
+// index out of range; a host's wrong index is answered with kResultFalse instead, as current SDKs
+// answer it, so that no exception reaches the host.
+tresult PLUGIN_API SorvaneController::getParameterInfo(int32 paramIndex, ParameterInfo& info)
+{
+    if (paramIndex < 0 || paramIndex >= getParameterCount())
+        return kResultFalse;
+    return EditControllerEx1::getParameterInfo(paramIndex, info);
+}
+
 } // namespace Zemlo

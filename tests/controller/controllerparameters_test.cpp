@@ -85,6 +85,9 @@ TEST_F(ControllerParameters, ListsTheSixParametersInOrderAtTheirDefaults)
         EXPECT_EQ(controller->normalizedParamToPlain(row.id, 0.3), 0.3) << row.title;
         EXPECT_EQ(controller->plainParamToNormalized(row.id, 0.3), 0.3) << row.title;
     }
+    ParameterInfo info{};
+    EXPECT_EQ(controller->getParameterInfo(6, info), kResultFalse);
+    EXPECT_EQ(controller->getParameterInfo(-1, info), kResultFalse);
 }
 
 TEST_F(ControllerParameters, ShowsTheTextsOfTheirOwnClasses)
