@@ -1,4 +1,5 @@
 #include "controller/chorusparameters.h"
+#include "controller/typednumber.h"
 
 #include "pluginterfaces/base/fstrdefs.h"
 #include "pluginterfaces/base/ustring.h"
@@ -18,11 +19,11 @@ public:
         Steinberg::UString(string, str16BufferSize(Steinberg::Vst::String128)).fromAscii(text);
     }
 
-    // A typed number is the normalised value itself, as the base class reads it; the base class
-    // would measure a null text before looking at it, so a null text is refused here first.
+    // A typed number is the normalised value itself, neither limited nor snapped, as the base
+    // class reads it; only texts the base class cannot read safely are refused first.
     bool fromString(const Steinberg::Vst::TChar* string, ParamValue& valueNormalized) const SMTG_OVERRIDE
     {
-        return string && Parameter::fromString(string, valueNormalized);
+        return scanTypedNumber(string, valueNormalized);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "controller/chorusparameters.h"
 #include "controller/parameterstep.h"
+#include "controller/typednumber.h"
 
 #include "pluginterfaces/base/fstrdefs.h"
 #include "pluginterfaces/base/ustring.h"
@@ -42,11 +43,11 @@ public:
         target.fromAscii(text);
     }
 
-    // A typed number is the normalised value itself, as the base class reads it; the base class
-    // would measure a null text before looking at it, so a null text is refused here first.
+    // A typed number is the normalised value itself, neither limited nor snapped, as the base
+    // class reads it; only texts the base class cannot read safely are refused first.
     bool fromString(const Steinberg::Vst::TChar* string, ParamValue& valueNormalized) const SMTG_OVERRIDE
     {
-        return string && Parameter::fromString(string, valueNormalized);
+        return scanTypedNumber(string, valueNormalized);
     }
 };
 

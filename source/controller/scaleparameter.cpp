@@ -1,5 +1,6 @@
 #include "controller/chorusparameters.h"
 #include "controller/parameterstep.h"
+#include "controller/typednumber.h"
 
 #include "pluginterfaces/base/fstrdefs.h"
 #include "pluginterfaces/base/ustring.h"
@@ -65,11 +66,8 @@ public:
     // nearest position; whatever follows the number (such as the rate in a pasted text) is ignored.
     bool fromString(const Steinberg::Vst::TChar* string, ParamValue& valueNormalized) const SMTG_OVERRIDE
     {
-        if (!string)
-            return false;
         double typed = 0.0;
-        const Steinberg::UString text(const_cast<Steinberg::Vst::TChar*>(string), Steinberg::tstrlen(string));
-        if (!text.scanFloat(typed))
+        if (!scanTypedNumber(string, typed))
             return false;
         valueNormalized = nearestStepOfScaleValue(typed) * kNormalizedPerStep;
         return true;

@@ -140,6 +140,20 @@ TEST(ScaleParameterTyping, RefusesATextWithoutANumberAndLeavesTheValue)
     EXPECT_EQ(value, 0.77);
 }
 
+// A stray low surrogate makes the text invalid UTF-16; the SDK's own reader throws on such a text
+// on some platforms, and no exception may reach the host.
+TEST(TypedText, ThatIsNotValidUtf16IsRefusedByAllThree)
+{
+    const Steinberg::Vst::TChar invalid[] = {u'5', 0xDC00, u'1', 0};
+    for (const IPtr<Parameter>& parameter :
+         {owned(makeScaleParameter()), owned(makeDepthParameter()), owned(makeModeParameter())})
+    {
+        ParamValue value = 0.77;
+        EXPECT_FALSE(parameter->fromString(invalid, value));
+        EXPECT_EQ(value, 0.77);
+    }
+}
+
 TEST(ScaleParameterTyping, ReadsEveryStepsOwnTextBackAsThatStep)
 {
     const IPtr<Parameter> speed = owned(makeScaleParameter());
