@@ -68,8 +68,11 @@ tresult PLUGIN_API ParamValueQueue::queryInterface(const TUID iid, void** obj)
 }
 
 ParameterChanges::ParameterChanges(int32 maxQueues, int32 maxPointsPerQueue)
-    : queues(static_cast<std::size_t>(maxQueues), ParamValueQueue(maxPointsPerQueue))
 {
+    // Built in place: a copied queue would not keep its reserved room.
+    queues.reserve(static_cast<std::size_t>(maxQueues));
+    for (int32 i = 0; i < maxQueues; ++i)
+        queues.emplace_back(maxPointsPerQueue);
 }
 
 void ParameterChanges::clear()

@@ -1,0 +1,24 @@
+#include "plugin/scratchbuffers.h"
+
+namespace Zemlo {
+
+void ScratchBuffers::resize(std::int32_t length)
+{
+    const std::int32_t n = length > 0 ? length : kDefaultLength;
+    // Both are built before either is replaced, so a failed allocation keeps the two the same length.
+    std::vector<float> newIn(static_cast<std::size_t>(n), 0.0f);
+    std::vector<float> newOut(static_cast<std::size_t>(n), 0.0f);
+    scratchIn.swap(newIn);
+    scratchOut.swap(newOut);
+}
+
+void ScratchBuffers::foldToMono(const Steinberg::Vst::AudioBusBuffers& outputBus, std::int32_t numSamples,
+                                float* left, const float* right)
+{
+    if (outputBus.numChannels != 1)
+        return;
+    for (std::int32_t i = 0; i < numSamples; ++i)
+        left[i] = (left[i] + right[i]) * 0.5f;
+}
+
+} // namespace Zemlo

@@ -1,0 +1,36 @@
+#pragma once
+
+// Stand-in channels for a one-channel bus: the engine always reads and writes two lines.
+
+#include "pluginterfaces/vst/ivstaudioprocessor.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Zemlo {
+
+class ScratchBuffers
+{
+public:
+    // Block length assumed when the host names no maximum.
+    static constexpr std::int32_t kDefaultLength = 4096;
+
+    // Both arrays become `length` zeros (kDefaultLength for 0 or less). Throws std::bad_alloc when
+    // memory runs out, and then leaves both arrays as they were.
+    void resize(std::int32_t length);
+
+    // On a one-channel output bus, its channel (the engine's left output) becomes the mean of the
+    // engine's two outputs; any other bus is left alone.
+    static void foldToMono(const Steinberg::Vst::AudioBusBuffers& outputBus, std::int32_t numSamples,
+                           float* left, const float* right);
+
+    std::int32_t length() const { return static_cast<std::int32_t>(scratchIn.size()); }
+    float* in() { return scratchIn.data(); }
+    float* out() { return scratchOut.data(); }
+
+private:
+    std::vector<float> scratchIn;  // copy of a mono input, the engine's right input
+    std::vector<float> scratchOut; // the engine's right output under a mono output bus
+};
+
+} // namespace Zemlo

@@ -1,0 +1,116 @@
+#include "processorhost.h"
+
+#include "plugin/sorvaneprocessor.h"
+#include "public.sdk/source/common/memorystream.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace Zemlo::Testing {
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+std::vector<std::uint8_t> encodeFields(const std::vector<int32>& fields)
+{
+    std::vector<std::uint8_t> bytes;
+    for (int32 field : fields) {
+        const auto value = static_cast<std::uint32_t>(field);
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+    return bytes;
+}
+
+ProcessorHost::ProcessorHost() : hostContext(owned(new HostApplication()))
+{
+    IPtr<FUnknown> made = owned(SorvaneProcessor::createInstance(nullptr));
+    if (!made) {
+        ADD_FAILURE() << "the processor's create function answered null";
+        return;
+    }
+    componentInterface = FUnknownPtr<IComponent>(made);
+    processorInterface = FUnknownPtr<IAudioProcessor>(made);
+    EXPECT_TRUE(componentInterface && processorInterface);
+}
+
+ProcessorHost::~ProcessorHost()
+{
+    if (active)
+        componentInterface->setActive(false);
+    if (initialized)
+        componentInterface->terminate();
+}
+
+tresult ProcessorHost::initialize()
+{
+    const tresult result = componentInterface->initialize(hostContext);
+    initialized = initialized || result == kResultOk;
+    return result;
+}
+
+void ProcessorHost::start(SpeakerArrangement input, SpeakerArrangement output, double sampleRate, int32 maxBlock)
+{
+    EXPECT_EQ(initialize(), kResultOk);
+    EXPECT_EQ(processorInterface->setBusArrangements(&input, 1, &output, 1), kResultTrue);
+    EXPECT_EQ(setup(sampleRate, maxBlock), kResultOk);
+    EXPECT_EQ(activate(true), kResultOk);
+}
+
+tresult ProcessorHost::setup(double sampleRate, int32 maxBlock, int32 sampleSize)
+{
+    ProcessSetup processSetup{};
+    processSetup.processMode = kRealtime;
+    processSetup.symbolicSampleSize = sampleSize;
+    processSetup.maxSamplesPerBlock = maxBlock;
+    processSetup.sampleRate = sampleRate;
+    return processorInterface->setupProcessing(processSetup);
+}
+
+tresult ProcessorHost::activate(bool state)
+{
+    const tresult result = componentInterface->setActive(state);
+    active = state;
+    return result;
+}
+
+std::vector<std::uint8_t> ProcessorHost::savedBytes()
+{
+    IPtr<MemoryStream> stream = owned(new MemoryStream());
+    EXPECT_EQ(componentInterface->getState(stream), kResultOk);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(stream->getData());
+    return std::vector<std::uint8_t>(data, data + stream->getSize());
+}
+
+StateRecord ProcessorHost::savedState()
+{
+    const std::vector<std::uint8_t> bytes = savedBytes();
+    StateRecord record{};
+    EXPECT_EQ(bytes.size(), sizeof(record));
+    if (bytes.size() != sizeof(record))
+        return record;
+    for (std::size_t field = 0; field < record.size(); ++field) {
+        std::uint32_t value = 0;
+        for (std::size_t byte = 0; byte < 4; ++byte)
+            value |= static_cast<std::uint32_t>(bytes[field * 4 + byte]) << (8 * byte);
+        record[field] = static_cast<int32>(value);
+    }
+    return record;
+}
+
+tresult ProcessorHost::loadBytes(const std::vector<std::uint8_t>& bytes)
+{
+    IPtr<MemoryStream> stream = owned(new MemoryStream());
+    int32 written = 0;
+    stream->write(const_cast<std::uint8_t*>(bytes.data()), static_cast<int32>(bytes.size()), &written);
+    stream->seek(0, IBStream::kIBSeekSet, nullptr);
+    return componentInterface->setState(stream);
+}
+
+tresult ProcessorHost::loadState(const std::vector<int32>& fields)
+{
+    return loadBytes(encodeFields(fields));
+}
+
+} // namespace Zemlo::Testing
