@@ -7,6 +7,8 @@
 
 #include "cviewcontainer.h"
 
+#include <functional>
+
 namespace VSTGUI {
 
 /** What a frame asks of the editor that owns it. */
@@ -37,6 +39,12 @@ public:
 	/** The window area waiting for a repaint since the last clearInvalidRect. */
 	const CRect& getInvalidRect () const { return invalidArea; }
 	void clearInvalidRect () { invalidArea = CRect (); }
+
+	/** Shows menu at where (frame coordinates) through the platform; done runs once the user
+	    has chosen (the platform reports the choice with COptionMenu::setPopupResult). Without a
+	    platform that shows menus the answer is false and nothing is shown. */
+	virtual bool popupOptionMenu (COptionMenu* menu, const CPoint& where,
+	                              const std::function<void (COptionMenu*)>& done);
 
 	CLASS_METHODS_NOCOPY (CFrame, CViewContainer)
 

@@ -80,18 +80,15 @@ public:
 	void draw (CDrawContext* context) override;
 	void drawRect (CDrawContext* context, const CRect& updateRect) override;
 	virtual void drawBackgroundRect (CDrawContext* context, const CRect& rect);
+	/** rect is in the children's coordinates. */
 	void invalidRect (const CRect& rect) override;
+	void invalid () override;
 	bool isDirty () const override;
-	CMouseEventResult onMouseDown (CPoint& where, const CButtonState& buttons) override;
-	CMouseEventResult onMouseMoved (CPoint& where, const CButtonState& buttons) override;
-	CMouseEventResult onMouseUp (CPoint& where, const CButtonState& buttons) override;
-	CMouseEventResult onMouseCancel () override;
 	void onMouseDownEvent (MouseDownEvent& event) override;
 	void onMouseMoveEvent (MouseMoveEvent& event) override;
 	void onMouseUpEvent (MouseUpEvent& event) override;
 	void onMouseCancelEvent (MouseCancelEvent& event) override;
 	void onMouseWheelEvent (MouseWheelEvent& event) override;
-	bool hitTest (const CPoint& where, const Event& event = noEvent ()) override;
 	bool attached (CView* parent) override;
 	bool removed (CView* parent) override;
 	CPoint& localToFrame (CPoint& point) const override;
@@ -104,11 +101,18 @@ public:
 protected:
 	/** Maps a point from the container's own (parent) coordinates into its children's. */
 	CPoint toChildCoordinates (const CPoint& where) const;
+	/** Maps a rectangle from the children's coordinates into the container's own. */
+	CRect toParentCoordinates (const CRect& childRect) const;
+	/** The container's area in its children's coordinates. */
+	CRect childBounds () const;
 
 private:
-	CView* childAcceptingMouse (const CPoint& childWhere, const Event& event) const;
-	template <typename MouseEventType>
-	void forwardToMouseDownView (MouseEventType& event);
+	/** Offers event to the children under its position, topmost first, until one consumes it
+	    or an opaque one declines; answers the child that consumed it. */
+	template <typename EventType, typename Handler>
+	CView* offerToChildrenUnderMouse (EventType& event, Handler&& handler);
+	template <typename EventType, typename Handler>
+	void forwardToMouseDownView (EventType& event, Handler&& handler);
 
 	CViewList children;
 	CView* mouseDownView {nullptr};

@@ -3,6 +3,7 @@
 
 #include "ccolor.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace VSTGUI {

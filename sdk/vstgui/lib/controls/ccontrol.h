@@ -88,8 +88,6 @@ public:
 	bool isDirty () const override;
 	void setDirty (bool state = true) override;
 
-	void draw (CDrawContext* context) override;
-
 	bool drawFocusOnTop () override { return false; }
 	bool getFocusPath (CGraphicsPath& outPath) override
 	{

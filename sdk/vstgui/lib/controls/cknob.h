@@ -19,10 +19,6 @@ public:
 	virtual float getRangeAngle () const { return rangeAngle; }
 	/** The value whose angle points at point (given relative to the knob's top-left corner). */
 	virtual float valueFromPoint (CPoint& point) const;
-	/** The point on the knob's edge at the angle of the current value (relative to its top-left). */
-	virtual void valueToPoint (CPoint& point) const;
-	virtual void setInsetValue (CCoord val) { inset = val; }
-	virtual CCoord getInsetValue () const { return inset; }
 	/** How many times slower a linear drag gets while the zoom modifier is held. */
 	virtual void setZoomFactor (float val) { zoomFactor = val; }
 	virtual float getZoomFactor () const { return zoomFactor; }
@@ -59,11 +55,11 @@ protected:
 	float startAngle;
 	float rangeAngle;
 	float zoomFactor {10.f};
-	CCoord inset {3.};
 
 private:
+	float linearDragRange (const CButtonState& buttons) const;
 	void followLinearDrag (const CPoint& where, const CButtonState& buttons);
-	void followCircularDrag (CPoint where);
+	void followCircularDrag (const CPoint& where);
 };
 
 class CAnimKnob : public CKnobBase, public IMultiBitmapControl

@@ -51,7 +51,7 @@ public:
 	/** Checks the item at index and unchecks all others. */
 	virtual bool checkEntryAlone (int32_t index);
 	virtual bool isCheckEntry (int32_t index) const;
-	/** The current item is the menu's value, as an index. */
+	/** The current item is the menu's value, as an index; false for an index without an item. */
 	virtual bool setCurrent (int32_t index);
 	int32_t getCurrentIndex () const;
 	CMenuItem* getCurrent () const { return getEntry (getCurrentIndex ()); }
@@ -69,7 +69,6 @@ public:
 	int32_t getLastResult () const { return lastResult; }
 	COptionMenu* getLastItemMenu (int32_t& idxInMenu) const;
 
-	void setValue (float val) override;
 	/** Asks every command item, submenus included, to update its state before showing. */
 	void validateItems ();
 
