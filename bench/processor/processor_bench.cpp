@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -54,47 +55,101 @@ void BM_BareEngine(benchmark::State& state)
 }
 BENCHMARK(BM_BareEngine);
 
-void BM_Processor(benchmark::State& state)
+// A processor set up and activated as a host would, with one stereo bus each way, an empty input
+// change list and an output list for the meters.
+class HostedProcessor
 {
-    StereoBuffers buffers;
-    auto* processor = new Zemlo::SorvaneProcessor();
-    processor->initialize(nullptr);
-    ProcessSetup setup{kRealtime, kSample32, kBlock, kSampleRate};
-    processor->setupProcessing(setup);
-    processor->setActive(true);
+public:
+    explicit HostedProcessor(StereoBuffers& buffers)
+        : inputs{buffers.inL.data(), buffers.inR.data()}, outputs{buffers.outL.data(), buffers.outR.data()}
+    {
+        processor->initialize(nullptr);
+        ProcessSetup setup{kRealtime, kSample32, kBlock, kSampleRate};
+        processor->setupProcessing(setup);
+        processor->setActive(true);
+        inBus.numChannels = 2;
+        inBus.channelBuffers32 = inputs;
+        outBus.numChannels = 2;
+        outBus.channelBuffers32 = outputs;
+        data.numSamples = kBlock;
+        data.numInputs = 1;
+        data.numOutputs = 1;
+        data.inputs = &inBus;
+        data.outputs = &outBus;
+        data.inputParameterChanges = &changes;
+        data.outputParameterChanges = &meters;
+    }
 
-    float* inputs[] = {buffers.inL.data(), buffers.inR.data()};
-    float* outputs[] = {buffers.outL.data(), buffers.outR.data()};
+    ~HostedProcessor()
+    {
+        processor->setActive(false);
+        processor->terminate();
+        processor->release();
+    }
+
+    void processBlock()
+    {
+        meters.clear();
+        processor->process(data);
+    }
+
+private:
+    Zemlo::SorvaneProcessor* processor = new Zemlo::SorvaneProcessor();
+    float* inputs[2];
+    float* outputs[2];
     AudioBusBuffers inBus;
-    inBus.numChannels = 2;
-    inBus.channelBuffers32 = inputs;
     AudioBusBuffers outBus;
-    outBus.numChannels = 2;
-    outBus.channelBuffers32 = outputs;
     Zemlo::TestSupport::ParameterChanges changes;
     Zemlo::TestSupport::ParameterChanges meters;
     ProcessData data;
-    data.numSamples = kBlock;
-    data.numInputs = 1;
-    data.numOutputs = 1;
-    data.inputs = &inBus;
-    data.outputs = &outBus;
-    data.inputParameterChanges = &changes;
-    data.outputParameterChanges = &meters;
+};
 
+void BM_Processor(benchmark::State& state)
+{
+    StereoBuffers buffers;
+    HostedProcessor hosted(buffers);
     for (auto _ : state) {
-        meters.clear();
-        processor->process(data);
+        hosted.processBlock();
         benchmark::DoNotOptimize(buffers.outL.data());
         benchmark::DoNotOptimize(buffers.outR.data());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kBlock);
-    processor->setActive(false);
-    processor->terminate();
-    processor->release();
 }
 BENCHMARK(BM_Processor);
+
+// The two in alternation, block for block, so that a busy machine slows both alike: the time is
+// the processor's per block, and `added_pct` is what it adds to the engine's, in per cent.
+void BM_ProcessorOverEngine(benchmark::State& state)
+{
+    StereoBuffers engineBuffers;
+    Zemlo::ChorusEngine engine;
+    engine.prepare(kSampleRate, kBlock);
+    const Zemlo::ChorusParams steps;
+    StereoBuffers processorBuffers;
+    HostedProcessor hosted(processorBuffers);
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration engineTime{};
+    Clock::duration processorTime{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        engine.setParams(steps);
+        engine.process(engineBuffers.inL.data(), engineBuffers.inR.data(), engineBuffers.outL.data(),
+                       engineBuffers.outR.data(), kBlock);
+        benchmark::ClobberMemory();
+        const auto middle = Clock::now();
+        hosted.processBlock();
+        benchmark::ClobberMemory();
+        const auto end = Clock::now();
+        engineTime += middle - start;
+        processorTime += end - middle;
+        state.SetIterationTime(std::chrono::duration<double>(end - middle).count());
+    }
+    state.counters["added_pct"] =
+        (std::chrono::duration<double>(processorTime) / std::chrono::duration<double>(engineTime) - 1.0) * 100.0;
+}
+BENCHMARK(BM_ProcessorOverEngine)->UseManualTime();
 
 } // namespace
 

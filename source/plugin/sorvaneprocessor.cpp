@@ -194,6 +194,27 @@ bool SorvaneProcessor::ensureScratchLength(int32 numSamples)
     return true;
 }
 
+// Peaks are written only here, on the audio thread; activation clears them between blocks.
+void SorvaneProcessor::followInputPeak(const float* inL, const float* inR, int32 numSamples)
+{
+    float peak = inputPeak.load(std::memory_order_relaxed);
+    for (int32 i = 0; i < numSamples; ++i)
+        updatePeak((inL[i] + inR[i]) * 0.5f, peak);
+    inputPeak.store(peak, std::memory_order_relaxed);
+}
+
+void SorvaneProcessor::followOutputPeaks(const float* outL, const float* outR, int32 numSamples)
+{
+    float peakL = outputPeakL.load(std::memory_order_relaxed);
+    float peakR = outputPeakR.load(std::memory_order_relaxed);
+    for (int32 i = 0; i < numSamples; ++i) {
+        updatePeak(outL[i], peakL);
+        updatePeak(outR[i], peakR);
+    }
+    outputPeakL.store(peakL, std::memory_order_relaxed);
+    outputPeakR.store(peakR, std::memory_order_relaxed);
+}
+
 void SorvaneProcessor::reportMeter(IParameterChanges& changes, ParamID id, const std::atomic<float>& peak,
                                    float& lastSent)
 {
@@ -243,13 +264,9 @@ tresult PLUGIN_API SorvaneProcessor::process(ProcessData& data)
     float* outL = outputBus.channelBuffers32[0];
     float* outR = outputBus.numChannels >= 2 ? outputBus.channelBuffers32[1] : scratch.out();
 
-    for (int32 i = 0; i < numSamples; ++i)
-        updatePeak((inL[i] + inR[i]) * 0.5f, inputPeak);
+    followInputPeak(inL, inR, numSamples);
     engine.process(inL, inR, outL, outR, numSamples);
-    for (int32 i = 0; i < numSamples; ++i) {
-        updatePeak(outL[i], outputPeakL);
-        updatePeak(outR[i], outputPeakR);
-    }
+    followOutputPeaks(outL, outR, numSamples);
 
     if (data.outputParameterChanges != nullptr)
         reportMeters(*data.outputParameterChanges);

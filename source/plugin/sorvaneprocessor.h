@@ -11,6 +11,8 @@
 
 #include <atomic>
 
+static_assert(std::atomic<float>::is_always_lock_free, "peaks are shared with the audio thread");
+
 namespace Zemlo {
 
 class SorvaneProcessor : public Steinberg::Vst::AudioEffect
@@ -43,6 +45,8 @@ public:
 private:
     void applyParameterChanges(Steinberg::Vst::IParameterChanges& changes);
     bool ensureScratchLength(Steinberg::int32 numSamples);
+    void followInputPeak(const float* inL, const float* inR, Steinberg::int32 numSamples);
+    void followOutputPeaks(const float* outL, const float* outR, Steinberg::int32 numSamples);
     void reportMeters(Steinberg::Vst::IParameterChanges& changes);
     void reportMeter(Steinberg::Vst::IParameterChanges& changes, Steinberg::Vst::ParamID id,
                      const std::atomic<float>& peak, float& lastSent);

@@ -67,24 +67,24 @@ TEST(UpdatePeak, TakesAGreaterMagnitudeAndOtherwiseDecays)
     };
     for (const PeakCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::atomic<float> peak{c.peak};
+        float peak = c.peak;
         updatePeak(c.sample, peak);
-        EXPECT_EQ(peak.load(), c.next);
+        EXPECT_EQ(peak, c.next);
     }
 }
 
 TEST(UpdatePeak, FallsBySinglePrecisionProductsPerSample)
 {
-    std::atomic<float> peak{0.0f};
+    float peak = 0.0f;
     updatePeak(1.0f, peak);
     float expected = 1.0f;
     for (int n = 1; n <= 44100; ++n) {
         updatePeak(0.0f, peak);
         expected = expected * 0.9995f;
-        ASSERT_EQ(peak.load(), expected) << n;
+        ASSERT_EQ(peak, expected) << n;
     }
     // About 192 dB in a second at 44.1 kHz.
-    EXPECT_NEAR(20.0 * std::log10(static_cast<double>(peak.load())), -191.5, 0.5);
+    EXPECT_NEAR(20.0 * std::log10(static_cast<double>(peak)), -191.5, 0.5);
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <limits>
 
 namespace Zemlo::Testing {
@@ -25,10 +24,10 @@ constexpr float kUntouched = 0.125f;
 
 float followedMeter(const std::vector<float>& samples)
 {
-    std::atomic<float> peak{0.0f};
+    float peak = 0.0f;
     for (float sample : samples)
         updatePeak(sample, peak);
-    return meterValue(peak.load());
+    return meterValue(peak);
 }
 
 std::vector<float> mean(const std::vector<float>& a, const std::vector<float>& b)
