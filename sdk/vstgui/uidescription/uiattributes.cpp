@@ -93,6 +93,25 @@ std::string fromDouble (double value)
 	return std::string (buffer, result.ptr);
 }
 
+std::string fromFloat (float value)
+{
+	char buffer[32];
+	auto result = std::to_chars (buffer, buffer + sizeof (buffer), value);
+	return std::string (buffer, result.ptr);
+}
+
+std::string fromDoubleList (std::initializer_list<double> values)
+{
+	std::string text;
+	for (double value : values)
+	{
+		if (!text.empty ())
+			text += ", ";
+		text += fromDouble (value);
+	}
+	return text;
+}
+
 } // UIAttributeText
 
 //------------------------------------------------------------------------
@@ -193,8 +212,7 @@ bool UIAttributes::getPointAttribute (const std::string& name, CPoint& point) co
 
 void UIAttributes::setPointAttribute (const std::string& name, const CPoint& point)
 {
-	setAttribute (name, UIAttributeText::fromDouble (point.x) + ", " +
-	                        UIAttributeText::fromDouble (point.y));
+	setAttribute (name, UIAttributeText::fromDoubleList ({point.x, point.y}));
 }
 
 bool UIAttributes::getRectAttribute (const std::string& name, CRect& rect) const
@@ -209,10 +227,8 @@ bool UIAttributes::getRectAttribute (const std::string& name, CRect& rect) const
 
 void UIAttributes::setRectAttribute (const std::string& name, const CRect& rect)
 {
-	setAttribute (name, UIAttributeText::fromDouble (rect.left) + ", " +
-	                        UIAttributeText::fromDouble (rect.top) + ", " +
-	                        UIAttributeText::fromDouble (rect.right) + ", " +
-	                        UIAttributeText::fromDouble (rect.bottom));
+	setAttribute (name,
+	              UIAttributeText::fromDoubleList ({rect.left, rect.top, rect.right, rect.bottom}));
 }
 
 } // VSTGUI

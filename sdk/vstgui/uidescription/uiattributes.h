@@ -3,6 +3,7 @@
 #include "vstgui/lib/vstguifwd.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,7 +67,12 @@ bool toInteger (const std::string& text, int32_t& value);
 bool toDouble (const std::string& text, double& value);
 /** comma separated doubles; exactly count of them */
 bool toDoubleList (const std::string& text, size_t count, double* values);
+/** the shortest text that reads back as the same double */
 std::string fromDouble (double value);
+/** the shortest text that reads back as the same float */
+std::string fromFloat (float value);
+/** the values as comma separated texts: "1, 2.5" */
+std::string fromDoubleList (std::initializer_list<double> values);
 
 } // UIAttributeText
 } // VSTGUI

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "vstgui/uidescription/iviewcreator.h"
+
+namespace VSTGUI {
+namespace UIViewCreator {
+
+//------------------------------------------------------------------------
+/** "CViewContainer", based on "CView": a container of child views with its "background-color". */
+struct ViewContainerCreator : ViewCreatorAdapter
+{
+	IdStringPtr getViewName () const override;
+	IdStringPtr getBaseViewName () const override;
+	UTF8StringPtr getDisplayName () const override;
+	CView* create (const UIAttributes& attributes, const IUIDescription* description) const override;
+	bool apply (CView* view, const UIAttributes& attributes,
+	            const IUIDescription* description) const override;
+	bool getAttributeNames (StringList& attributeNames) const override;
+	AttrType getAttributeType (const string& attributeName) const override;
+	bool getAttributeValue (CView* view, const string& attributeName, string& stringValue,
+	                        const IUIDescription* desc) const override;
+};
+
+} // UIViewCreator
+} // VSTGUI
