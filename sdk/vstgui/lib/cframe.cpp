@@ -29,6 +29,9 @@ bool CFrame::attached (CView* parent)
 
 void CFrame::invalidRect (const CRect& rect)
 {
+	// Until the frame is attached nothing is on screen; attaching shows everything.
+	if (!isAttached ())
+		return;
 	CRect inWindow = toParentCoordinates (rect);
 	inWindow.bound (getViewSize ());
 	invalidArea.unite (inWindow);

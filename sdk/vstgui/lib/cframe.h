@@ -33,8 +33,8 @@ public:
 
 	/** The frame is the root of its tree: it has no parent view whatever parent it is given. */
 	bool attached (CView* parent) override;
-	/** Collects rect (in the frame's content coordinates) as an area to repaint, in window
-	    coordinates. */
+	/** While attached, collects rect (in the frame's content coordinates) as an area to repaint,
+	    in window coordinates. */
 	void invalidRect (const CRect& rect) override;
 	/** The window area waiting for a repaint since the last clearInvalidRect. */
 	const CRect& getInvalidRect () const { return invalidArea; }
