@@ -83,7 +83,7 @@ TEST_F (AudioEffectTest, AddedBusesAreAnsweredAndListed)
     EXPECT_EQ (info.channelCount, 1);
     EXPECT_EQ (info.busType, kAux);
     EXPECT_EQ (info.flags, 0u);
-    EXPECT_EQ (std::u16string (info.name), u"Stereo Out");
+    EXPECT_EQ (std::basic_string<char16> (info.name), STR16 ("Stereo Out"));
     EXPECT_EQ (arrangement (kInput, 0), SpeakerArr::kStereo);
 }
 

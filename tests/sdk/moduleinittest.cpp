@@ -39,6 +39,31 @@ ModuleTerminator termA (noting ("term:a"), 10);
 const std::string kInits = "init:a;init:c;init:b;init:default;";
 const std::string kTerms = "term:a;term:b;";
 
+// The host's entry and exit calls of this platform.
+#if SMTG_OS_WINDOWS
+bool enter ()
+{
+    return InitDll ();
+}
+
+bool leave ()
+{
+    return ExitDll ();
+}
+#else
+int entryHandle = 0;
+
+bool enter ()
+{
+    return ModuleEntry (&entryHandle);
+}
+
+bool leave ()
+{
+    return ModuleExit ();
+}
+#endif
+
 class ModuleEntryTest : public ::testing::Test
 {
 protected:
@@ -47,53 +72,52 @@ protected:
 
 TEST_F (ModuleEntryTest, InitialisersRunOnceInPriorityOrderOnTheFirstEntry)
 {
-    int handle = 0;
-    ASSERT_TRUE (ModuleEntry (&handle));
+    ASSERT_TRUE (enter ());
     EXPECT_EQ (journal (), kInits);
-    ASSERT_TRUE (ModuleEntry (&handle));
+    ASSERT_TRUE (enter ());
     EXPECT_EQ (journal (), kInits);
 
-    EXPECT_TRUE (ModuleExit ());
+    EXPECT_TRUE (leave ());
     EXPECT_EQ (journal (), kInits);
-    EXPECT_TRUE (ModuleExit ());
+    EXPECT_TRUE (leave ());
     EXPECT_EQ (journal (), kInits + kTerms);
 }
 
 TEST_F (ModuleEntryTest, ExitWithoutEntryAnswersFalseAndLeavesTheCountAlone)
 {
-    EXPECT_FALSE (ModuleExit ());
-    EXPECT_FALSE (ModuleExit ());
+    EXPECT_FALSE (leave ());
+    EXPECT_FALSE (leave ());
     EXPECT_EQ (journal (), "");
 
     // The unmatched exits did not use up the next entry: it starts the module as usual.
-    int handle = 0;
-    ASSERT_TRUE (ModuleEntry (&handle));
+    ASSERT_TRUE (enter ());
     EXPECT_EQ (journal (), kInits);
-    EXPECT_TRUE (ModuleExit ());
+    EXPECT_TRUE (leave ());
     EXPECT_EQ (journal (), kInits + kTerms);
 }
 
 TEST_F (ModuleEntryTest, EveryReturnToZeroRunsTheTerminatorsAndEveryRiseTheInitialisers)
 {
-    int handle = 0;
     for (int round = 0; round < 2; ++round)
     {
-        ASSERT_TRUE (ModuleEntry (&handle));
-        ASSERT_TRUE (ModuleExit ());
+        ASSERT_TRUE (enter ());
+        ASSERT_TRUE (leave ());
     }
     EXPECT_EQ (journal (), kInits + kTerms + kInits + kTerms);
 }
 
+#if SMTG_OS_LINUX
+// On Windows DllMain records the module; the loader test sees it do so in a real module.
 TEST_F (ModuleEntryTest, EntryRecordsTheHandleAndTheModuleFile)
 {
-    int handle = 0;
-    ASSERT_TRUE (ModuleEntry (&handle));
-    EXPECT_EQ (getPlatformModuleHandle (), &handle);
+    ASSERT_TRUE (enter ());
+    EXPECT_EQ (getPlatformModuleHandle (), &entryHandle);
 
     char executable[PATH_MAX];
     ASSERT_NE (realpath ("/proc/self/exe", executable), nullptr);
     EXPECT_EQ (getPlatformModulePath (), executable);
-    EXPECT_TRUE (ModuleExit ());
+    EXPECT_TRUE (leave ());
 }
+#endif
 
 } // namespace

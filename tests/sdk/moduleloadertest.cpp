@@ -3,7 +3,6 @@
 #include "moduleloader.h"
 #include "sdktestmoduleids.h"
 
-#include "public.sdk/source/main/moduleentry.h"
 #include "pluginterfaces/base/ibstream.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 using namespace Steinberg;
 using Zemlo::Testing::ModuleLoader;
@@ -20,6 +20,20 @@ using Zemlo::Testing::ModuleLoader;
 namespace {
 
 const std::string kBundle = SDK_TEST_BUNDLE;
+
+#if SMTG_OS_WINDOWS
+const std::string kArchitectureFolder = "/Contents/x86_64-win/";
+const std::string kModuleExtension = ".vst3";
+const std::string kEntryName = "InitDll";
+const std::vector<const char*> kExports = {"GetPluginFactory", "InitDll", "ExitDll"};
+const std::vector<const char*> kNotExported = {"ModuleEntry", "ModuleExit", "DllMain"};
+#else
+const std::string kArchitectureFolder = "/Contents/x86_64-linux/";
+const std::string kModuleExtension = ".so";
+const std::string kEntryName = "ModuleEntry";
+const std::vector<const char*> kExports = {"GetPluginFactory", "ModuleEntry", "ModuleExit"};
+const std::vector<const char*> kNotExported = {"InitDll", "ExitDll"};
+#endif
 const std::string kInits = "init:early;init:late;";
 const std::string kTerms = "term:early;term:late;";
 
@@ -51,25 +65,13 @@ protected:
     ModuleLoader loader {kBundle};
 
     std::string journal () { return classText (loader.factory (), Zemlo::Testing::JournalClassUID); }
-
-    bool callEntry ()
-    {
-        auto entry = reinterpret_cast<ModuleEntryFunc> (loader.findSymbol ("ModuleEntry"));
-        return entry != nullptr && entry (nullptr);
-    }
-
-    bool callExit ()
-    {
-        auto exit = reinterpret_cast<ModuleExitFunc> (loader.findSymbol ("ModuleExit"));
-        return exit != nullptr && exit ();
-    }
 };
 
 TEST_F (ModuleLoaderTest, LoadsTheModuleFromTheBundleLayout)
 {
     ASSERT_TRUE (loader.isLoaded ()) << loader.errorMessage ();
     EXPECT_EQ (loader.errorMessage (), "");
-    EXPECT_EQ (loader.modulePath (), kBundle + "/Contents/x86_64-linux/SdkTestModule.so");
+    EXPECT_EQ (loader.modulePath (), kBundle + kArchitectureFolder + "SdkTestModule" + kModuleExtension);
     EXPECT_EQ (fileText (kBundle + "/Contents/Resources/sdktest.txt"), fileText (SDK_TEST_RESOURCES "/sdktest.txt"));
 
     PFactoryInfo info;
@@ -81,9 +83,18 @@ TEST_F (ModuleLoaderTest, LoadsTheModuleFromTheBundleLayout)
 TEST_F (ModuleLoaderTest, ModuleEntryRecordsTheModuleFile)
 {
     ASSERT_TRUE (loader.isLoaded ()) << loader.errorMessage ();
+    const std::string recorded = classText (loader.factory (), Zemlo::Testing::ModulePathClassUID);
+#if SMTG_OS_WINDOWS
+    // The full path as Windows spells it, with the bundle's folders separated by backslashes.
+    const std::string tail = "\\SdkTestModule.vst3\\Contents\\x86_64-win\\SdkTestModule.vst3";
+    ASSERT_GT (recorded.size (), tail.size ());
+    EXPECT_EQ (recorded.substr (recorded.size () - tail.size ()), tail);
+    EXPECT_EQ (recorded.find ('/'), std::string::npos) << recorded;
+#else
     char resolved[PATH_MAX];
     ASSERT_NE (realpath (loader.modulePath ().c_str (), resolved), nullptr);
-    EXPECT_EQ (classText (loader.factory (), Zemlo::Testing::ModulePathClassUID), resolved);
+    EXPECT_EQ (recorded, resolved);
+#endif
 }
 
 TEST_F (ModuleLoaderTest, EntryAndExitCallsAreCountedAcrossTheModuleBoundary)
@@ -91,27 +102,29 @@ TEST_F (ModuleLoaderTest, EntryAndExitCallsAreCountedAcrossTheModuleBoundary)
     ASSERT_TRUE (loader.isLoaded ()) << loader.errorMessage ();
     EXPECT_EQ (journal (), kInits);
 
-    EXPECT_TRUE (callEntry ());
-    EXPECT_TRUE (callExit ());
+    EXPECT_TRUE (loader.callModuleEntry ());
+    EXPECT_TRUE (loader.callModuleExit ());
     EXPECT_EQ (journal (), kInits);
 
-    EXPECT_TRUE (callExit ());
+    EXPECT_TRUE (loader.callModuleExit ());
     EXPECT_EQ (journal (), kInits + kTerms);
-    EXPECT_FALSE (callExit ());
+    EXPECT_FALSE (loader.callModuleExit ());
 
     // Started again, so that the loader's own exit balances the count.
-    EXPECT_TRUE (callEntry ());
+    EXPECT_TRUE (loader.callModuleEntry ());
     EXPECT_EQ (journal (), kInits + kTerms + kInits);
 }
 
 TEST_F (ModuleLoaderTest, OnlyTheEntryPointsAreVisible)
 {
     ASSERT_TRUE (loader.isLoaded ()) << loader.errorMessage ();
-    for (const char* exported : {"GetPluginFactory", "ModuleEntry", "ModuleExit"})
+    for (const char* exported : kExports)
         EXPECT_NE (loader.findSymbol (exported), nullptr) << exported;
-    for (const char* hidden : {"InitDll", "ExitDll", "_ZN9Steinberg14gPluginFactoryE", "_ZN9Steinberg11enterModuleEv",
-                               "_ZN9Steinberg14CPluginFactoryC1ERKNS_12PFactoryInfoE"})
-        EXPECT_EQ (loader.findSymbol (hidden), nullptr) << hidden;
+    std::vector<const char*> hidden = kNotExported;
+    hidden.insert (hidden.end (), {"_ZN9Steinberg14gPluginFactoryE", "_ZN9Steinberg11enterModuleEv",
+                                   "_ZN9Steinberg14CPluginFactoryC1ERKNS_12PFactoryInfoE"});
+    for (const char* name : hidden)
+        EXPECT_EQ (loader.findSymbol (name), nullptr) << name;
 }
 
 TEST (ModuleLoaderErrors, MissingModuleFileIsReported)
@@ -119,7 +132,7 @@ TEST (ModuleLoaderErrors, MissingModuleFileIsReported)
     ModuleLoader loader (SDK_TEST_BUNDLE_DIR "/Missing.vst3/");
     EXPECT_FALSE (loader.isLoaded ());
     EXPECT_EQ (loader.factory (), nullptr);
-    EXPECT_EQ (loader.modulePath (), SDK_TEST_BUNDLE_DIR "/Missing.vst3/Contents/x86_64-linux/Missing.so");
+    EXPECT_EQ (loader.modulePath (), SDK_TEST_BUNDLE_DIR "/Missing.vst3" + kArchitectureFolder + "Missing" + kModuleExtension);
     EXPECT_NE (loader.errorMessage ().find ("not found"), std::string::npos) << loader.errorMessage ();
 }
 
@@ -127,7 +140,7 @@ TEST (ModuleLoaderErrors, MissingEntryPointIsReported)
 {
     ModuleLoader loader (SDK_TEST_BUNDLE_DIR "/NoEntryModule.vst3");
     EXPECT_FALSE (loader.isLoaded ());
-    EXPECT_NE (loader.errorMessage ().find ("does not export ModuleEntry"), std::string::npos)
+    EXPECT_NE (loader.errorMessage ().find ("does not export " + kEntryName), std::string::npos)
         << loader.errorMessage ();
 }
 

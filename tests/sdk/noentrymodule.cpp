@@ -1,6 +1,8 @@
 // A shared library in the bundle layout that lacks the VST 3 entry points.
 
-extern "C" __attribute__ ((visibility ("default"))) int sorvaneNotAnEntryPoint ()
+#include "pluginterfaces/base/fplatform.h"
+
+extern "C" SMTG_EXPORT_SYMBOL int sorvaneNotAnEntryPoint ()
 {
     return 0;
 }

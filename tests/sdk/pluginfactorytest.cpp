@@ -13,12 +13,14 @@ using namespace Steinberg;
 
 namespace {
 
-std::u16string wide (const char16* text, size_t capacity)
+using WideString = std::basic_string<char16>;
+
+WideString wide (const char16* text, size_t capacity)
 {
     size_t length = 0;
     while (length < capacity && text[length] != 0)
         ++length;
-    return std::u16string (text, length);
+    return WideString (text, length);
 }
 
 std::string narrow (const char8* text, size_t capacity)
@@ -36,7 +38,7 @@ std::string narrow (const char8 (&text)[N])
 }
 
 template <size_t N>
-std::u16string wide (const char16 (&text)[N])
+WideString wide (const char16 (&text)[N])
 {
     return wide (text, N);
 }
@@ -94,8 +96,8 @@ protected:
         const PClassInfo2 version2 (idOf (1), PClassInfo::kManyInstances, "Component Controller Class",
                                     kLongName.c_str (), 3, "Fx|Modulation", "Caf\xE9 Vendor", "1.1.0.0",
                                     kLongVersion.c_str ());
-        const PClassInfoW unicode (idOf (2), 2, "Service", u"Uni\u4E2Dcode", 0, "Tools", u"Wide Vendor",
-                                   u"2.0", u"VST 3.8.1");
+        const PClassInfoW unicode (idOf (2), 2, "Service", STR16 ("Uni\u4E2Dcode"), 0, "Tools", STR16 ("Wide Vendor"),
+                                   STR16 ("2.0"), STR16 ("VST 3.8.1"));
         ASSERT_TRUE (factory->registerClass (&version1, createCounted, &lifetimes));
         ASSERT_TRUE (factory->registerClass (&version2, createCounted, &lifetimes));
         ASSERT_TRUE (factory->registerClass (&unicode, createCounted, &lifetimes));
@@ -143,21 +145,22 @@ TEST_F (PluginFactoryTest, EveryClassAnswersInAllThreeForms)
         int32 cardinality;
         std::string category;
         std::string name8;
-        std::u16string name16;
+        WideString name16;
         uint32 classFlags;
         std::string subCategories;
         std::string vendor8;
-        std::u16string vendor16;
+        WideString vendor16;
         std::string version8;
-        std::u16string sdkVersion16;
+        WideString sdkVersion16;
     };
-    const std::u16string longName16 (kLongName.begin (), kLongName.end ());
-    const std::u16string longVersion16 (kLongVersion.begin (), kLongVersion.end ());
+    const WideString longName16 (kLongName.begin (), kLongName.end ());
+    const WideString longVersion16 (kLongVersion.begin (), kLongVersion.end ());
     const Expected expected[] = {
-        {1, "Audio Module Class", "Version One", u"Version One", 0, "", "", u"", "", u""},
+        {1, "Audio Module Class", "Version One", STR16 ("Version One"), 0, "", "", STR16 (""), "", STR16 ("")},
         {PClassInfo::kManyInstances, "Component Controller Class", kLongName, longName16, 3, "Fx|Modulation",
-         "Caf\xE9 Vendor", u"Caf\u00E9 Vendor", "1.1.0.0", longVersion16},
-        {2, "Service", "Uni?code", u"Uni\u4E2Dcode", 0, "Tools", "Wide Vendor", u"Wide Vendor", "2.0", u"VST 3.8.1"},
+         "Caf\xE9 Vendor", STR16 ("Caf\u00E9 Vendor"), "1.1.0.0", longVersion16},
+        {2, "Service", "Uni?code", STR16 ("Uni\u4E2Dcode"), 0, "Tools", "Wide Vendor", STR16 ("Wide Vendor"), "2.0",
+         STR16 ("VST 3.8.1")},
     };
 
     ASSERT_EQ (factory->countClasses (), 3);
@@ -191,7 +194,7 @@ TEST_F (PluginFactoryTest, EveryClassAnswersInAllThreeForms)
         EXPECT_EQ (narrow (info2.vendor), e.vendor8);
         EXPECT_EQ (wide (infoW.vendor), e.vendor16);
         EXPECT_EQ (narrow (info2.version), e.version8);
-        EXPECT_EQ (wide (infoW.version), std::u16string (e.version8.begin (), e.version8.end ()));
+        EXPECT_EQ (wide (infoW.version), WideString (e.version8.begin (), e.version8.end ()));
         EXPECT_EQ (wide (infoW.sdkVersion), e.sdkVersion16);
         EXPECT_EQ (narrow (info2.sdkVersion), std::string (e.sdkVersion16.begin (), e.sdkVersion16.end ()));
     }

@@ -2,51 +2,82 @@
 
 #include "public.sdk/source/main/moduleentry.h"
 
-#include <dlfcn.h>
-#include <sys/stat.h>
+#if !SMTG_OS_WINDOWS
 #include <sys/utsname.h>
+#endif
 
 namespace Zemlo {
 namespace Testing {
 
 namespace {
 
-std::string withoutTrailingSlashes (std::string path)
-{
-    while (path.size () > 1 && path.back () == '/')
-        path.pop_back ();
-    return path;
-}
+#if SMTG_OS_WINDOWS
+constexpr const char* kEntryName = "InitDll";
+constexpr const char* kExitName = "ExitDll";
+constexpr const char* kModuleExtension = ".vst3";
 
-// The architecture folder a host on this machine looks in, e.g. "x86_64-linux".
+std::string architectureFolder ()
+{
+    return "x86_64-win";
+}
+#else
+constexpr const char* kEntryName = "ModuleEntry";
+constexpr const char* kExitName = "ModuleExit";
+constexpr const char* kModuleExtension = ".so";
+
+// The folder a host on this machine looks in, e.g. "x86_64-linux".
 std::string architectureFolder ()
 {
     utsname machine {};
     uname (&machine);
     return std::string (machine.machine) + "-linux";
 }
+#endif
 
-bool isRegularFile (const std::string& path)
+bool callEntry (const DynamicLibrary& library)
 {
-    struct stat info {};
-    return stat (path.c_str (), &info) == 0 && S_ISREG (info.st_mode);
+    void* entry = library.symbol (kEntryName);
+    if (entry == nullptr)
+        return false;
+#if SMTG_OS_WINDOWS
+    return reinterpret_cast<InitModuleFunc> (entry) ();
+#else
+    return reinterpret_cast<ModuleEntryFunc> (entry) (library.handle ());
+#endif
+}
+
+bool callExit (const DynamicLibrary& library)
+{
+#if SMTG_OS_WINDOWS
+    auto exitFunction = reinterpret_cast<ExitModuleFunc> (library.symbol (kExitName));
+#else
+    auto exitFunction = reinterpret_cast<ModuleExitFunc> (library.symbol (kExitName));
+#endif
+    return exitFunction != nullptr && exitFunction ();
+}
+
+std::string withoutTrailingSeparators (std::string path)
+{
+    while (path.size () > 1 && (path.back () == '/' || path.back () == '\\'))
+        path.pop_back ();
+    return path;
 }
 
 } // namespace
 
 std::string ModuleLoader::modulePathInBundle (const std::string& bundlePath)
 {
-    const std::string bundle = withoutTrailingSlashes (bundlePath);
-    const size_t nameStart = bundle.find_last_of ('/') + 1; // npos + 1 == 0
+    const std::string bundle = withoutTrailingSeparators (bundlePath);
+    const size_t nameStart = bundle.find_last_of ("/\\") + 1; // npos + 1 == 0
     std::string name = bundle.substr (nameStart);
-    const std::string extension = ".vst3";
-    if (name.size () > extension.size () &&
-        name.compare (name.size () - extension.size (), extension.size (), extension) == 0)
-        name.resize (name.size () - extension.size ());
-    return bundle + "/Contents/" + architectureFolder () + "/" + name + ".so";
+    const std::string bundleExtension = ".vst3";
+    if (name.size () > bundleExtension.size () &&
+        name.compare (name.size () - bundleExtension.size (), bundleExtension.size (), bundleExtension) == 0)
+        name.resize (name.size () - bundleExtension.size ());
+    return bundle + "/Contents/" + architectureFolder () + "/" + name + kModuleExtension;
 }
 
-ModuleLoader::ModuleLoader (std::string bundlePath) : moduleFile (modulePathInBundle (bundlePath))
+ModuleLoader::ModuleLoader (const std::string& bundlePath) : moduleFile (modulePathInBundle (bundlePath))
 {
     if (open () && enterModule ())
         fetchFactory ();
@@ -57,39 +88,33 @@ ModuleLoader::~ModuleLoader ()
     if (pluginFactory != nullptr)
         pluginFactory->release ();
     if (entered)
-    {
-        if (auto moduleExit = reinterpret_cast<ModuleExitFunc> (findSymbol ("ModuleExit")))
-            moduleExit ();
-    }
-    if (handle != nullptr)
-        dlclose (handle);
+        callExit (library);
 }
 
-void ModuleLoader::fail (const std::string& message)
+bool ModuleLoader::callModuleEntry ()
 {
-    errorText = message;
+    return callEntry (library);
+}
+
+bool ModuleLoader::callModuleExit ()
+{
+    return callExit (library);
 }
 
 bool ModuleLoader::open ()
 {
-    if (!isRegularFile (moduleFile))
+    if (!DynamicLibrary::fileExists (moduleFile))
     {
         fail ("module file not found: " + moduleFile);
         return false;
     }
-    handle = dlopen (moduleFile.c_str (), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr)
+    std::string reason;
+    if (!library.open (moduleFile, reason))
     {
-        const char* reason = dlerror ();
-        fail ("dlopen failed for " + moduleFile + ": " + (reason != nullptr ? reason : "unknown error"));
+        fail (reason);
         return false;
     }
     return true;
-}
-
-void* ModuleLoader::findSymbol (const char* name) const
-{
-    return handle != nullptr ? dlsym (handle, name) : nullptr;
 }
 
 void* ModuleLoader::requireSymbol (const char* name)
@@ -102,12 +127,11 @@ void* ModuleLoader::requireSymbol (const char* name)
 
 bool ModuleLoader::enterModule ()
 {
-    auto moduleEntry = reinterpret_cast<ModuleEntryFunc> (requireSymbol ("ModuleEntry"));
-    if (moduleEntry == nullptr || requireSymbol ("ModuleExit") == nullptr)
+    if (requireSymbol (kEntryName) == nullptr || requireSymbol (kExitName) == nullptr)
         return false;
-    if (!moduleEntry (handle))
+    if (!callEntry (library))
     {
-        fail ("ModuleEntry answered false: " + moduleFile);
+        fail (std::string (kEntryName) + " answered false: " + moduleFile);
         return false;
     }
     entered = true;

@@ -1,8 +1,11 @@
 #pragma once
 
-// Loads a VST 3 bundle the way a Linux host does: dlopen of
-// <bundle>/Contents/<arch>-linux/<Name>.so, ModuleEntry with the handle, GetPluginFactory.
-// The destructor releases the factory, calls ModuleExit and dlcloses the module.
+// Loads a VST 3 bundle the way a host does. On Linux: dlopen of
+// <bundle>/Contents/<arch>-linux/<Name>.so, ModuleEntry with the handle, GetPluginFactory; on
+// Windows: LoadLibrary of <bundle>/Contents/x86_64-win/<Name>.vst3, InitDll, GetPluginFactory.
+// The destructor releases the factory, calls ModuleExit (ExitDll) and unloads the module.
+
+#include "dynamiclibrary.h"
 
 #include "pluginterfaces/base/ipluginbase.h"
 
@@ -15,7 +18,7 @@ class ModuleLoader
 {
 public:
     // bundlePath: the <Name>.vst3 folder. Check isLoaded(); errorMessage() says what failed.
-    explicit ModuleLoader (std::string bundlePath);
+    explicit ModuleLoader (const std::string& bundlePath);
     ~ModuleLoader ();
 
     ModuleLoader (const ModuleLoader&) = delete;
@@ -30,10 +33,16 @@ public:
     // Borrowed: the loader holds the reference that GetPluginFactory answered.
     Steinberg::IPluginFactory* factory () const { return pluginFactory; }
 
-    // A symbol of the module's dynamic symbol table, null when the module does not export it.
-    void* findSymbol (const char* name) const;
+    // A symbol the module exports, null when it exports no such symbol.
+    void* findSymbol (const char* name) const { return library.symbol (name); }
 
-    // <bundle>/Contents/<arch>-linux/<Name>.so for <bundle> = .../<Name>.vst3
+    // The platform's entry or exit export once more, as a host that opens the module twice
+    // would call it. False when the export answers false or is missing.
+    bool callModuleEntry ();
+    bool callModuleExit ();
+
+    // <bundle>/Contents/<arch>-linux/<Name>.so or <bundle>/Contents/x86_64-win/<Name>.vst3,
+    // for <bundle> = .../<Name>.vst3
     static std::string modulePathInBundle (const std::string& bundlePath);
 
 private:
@@ -41,11 +50,11 @@ private:
     bool enterModule ();
     bool fetchFactory ();
     void* requireSymbol (const char* name);
-    void fail (const std::string& message);
+    void fail (const std::string& message) { errorText = message; }
 
     std::string moduleFile;
     std::string errorText;
-    void* handle = nullptr;
+    DynamicLibrary library;
     bool entered = false;
     Steinberg::IPluginFactory* pluginFactory = nullptr;
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+// A shared library opened by path, closed on destruction: dlopen on Linux, LoadLibrary on
+// Windows.
+
+#include <string>
+
+namespace Zemlo {
+namespace Testing {
+
+class DynamicLibrary
+{
+public:
+    DynamicLibrary () = default;
+    ~DynamicLibrary ();
+
+    DynamicLibrary (const DynamicLibrary&) = delete;
+    DynamicLibrary& operator= (const DynamicLibrary&) = delete;
+
+    // path: UTF-8. On failure the answer is false and error says why.
+    bool open (const std::string& path, std::string& error);
+
+    bool isOpen () const { return nativeHandle != nullptr; }
+    // The handle that the platform's loader answered (void* for dlopen, HMODULE on Windows).
+    void* handle () const { return nativeHandle; }
+    // An exported symbol, or null.
+    void* symbol (const char* name) const;
+
+    static bool fileExists (const std::string& path);
+
+private:
+    void* nativeHandle = nullptr;
+};
+
+} // namespace Testing
+} // namespace Zemlo
