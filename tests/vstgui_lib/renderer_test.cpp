@@ -186,6 +186,43 @@ TEST (SoftwareRenderer, ZoomOfOneAndAQuarterScalesFillsAndBitmapsWithFiltering)
 	EXPECT_FALSE (frame->isDirty ());
 }
 
+TEST (ContainerDrawing, BackgroundBitmapOrColourThenChildrenInOrderEachClippedToItsSize)
+{
+	const CColor r (255, 0, 0), g (0, 255, 0);
+	auto frame = owned (new CFrame (CRect (0., 0., 4., 2.), nullptr));
+	auto pattern = bitmapOf (3, 1, {r, g, r});
+	frame->setBackground (pattern);
+	frame->setBackgroundOffset (CPoint (1., 0.));
+	auto transparent = new CViewContainer (CRect (3., 0., 4., 2.));
+	transparent->setTransparency (true);
+	frame->addView (transparent);
+	auto under = new CViewContainer (CRect (0., 1., 2., 2.));
+	under->setBackgroundColor (kBlueCColor);
+	auto over = new CViewContainer (CRect (1., 1., 3., 2.));
+	over->setBackgroundColor (kWhiteCColor);
+	frame->addView (under);
+	frame->addView (over);
+
+	auto window = filled (4, 2, kBlackCColor);
+	CDrawContext context (window);
+	frame->drawRect (&context, frame->getViewSize ());
+	// The background bitmap from offset 1: green, red, then nothing where the bitmap ends.
+	EXPECT_TRUE (pixelIs (window, 0, 0, g));
+	EXPECT_TRUE (pixelIs (window, 1, 0, r));
+	EXPECT_TRUE (pixelIs (window, 2, 0, kBlackCColor));
+	EXPECT_TRUE (pixelIs (window, 3, 0, kBlackCColor)) << "a transparent container draws no background";
+	EXPECT_TRUE (pixelIs (window, 0, 1, kBlueCColor));
+	EXPECT_TRUE (pixelIs (window, 1, 1, kWhiteCColor)) << "the later child is drawn on top";
+	EXPECT_TRUE (pixelIs (window, 2, 1, kWhiteCColor));
+
+	// A repaint of part of the frame leaves the rest alone.
+	window.fill (kBlackCColor);
+	frame->drawRect (&context, CRect (0., 1., 1., 2.));
+	EXPECT_TRUE (pixelIs (window, 0, 1, kBlueCColor));
+	EXPECT_TRUE (pixelIs (window, 1, 1, kBlackCColor));
+	EXPECT_TRUE (pixelIs (window, 0, 0, kBlackCColor));
+}
+
 TEST (SoftwareRenderer, BackingScaleFactorDrawsUnitsAsSeveralPixels)
 {
 	PixelBuffer buffer (4, 4);
