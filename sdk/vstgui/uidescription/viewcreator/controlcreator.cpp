@@ -9,15 +9,6 @@ namespace VSTGUI {
 namespace UIViewCreator {
 namespace {
 
-// What a node of class "CControl" makes: a control that shows its background bitmap.
-class CControlCreatorDummyControl : public CControl
-{
-public:
-	CControlCreatorDummyControl () : CControl (CRect (0, 0, 0, 0), nullptr, -1) {}
-
-	CLASS_METHODS (CControlCreatorDummyControl, CControl)
-};
-
 // The tag of a declared name; for a name the description does not know, the text read as a
 // number. False when it is neither.
 bool resolveTag (const std::string& name, const IUIDescription* description, int32_t& tag)
@@ -59,7 +50,8 @@ UTF8StringPtr ControlCreator::getDisplayName () const { return "Control"; }
 
 CView* ControlCreator::create (const UIAttributes&, const IUIDescription*) const
 {
-	return new CControlCreatorDummyControl ();
+	// A plain control shows its background bitmap and edits like any control.
+	return new CControl (CRect (0, 0, 0, 0), nullptr, -1);
 }
 
 bool ControlCreator::apply (CView* view, const UIAttributes& attributes,
