@@ -24,7 +24,7 @@ enum class EventType : uint32_t
 	KeyDown
 };
 
-/** Whether a receiver has taken the event; the lower bits are free for event-specific flags. */
+/** Whether a receiver has taken the event; the bits above Last carry flags of particular events. */
 struct EventConsumeState
 {
 	static constexpr uint32_t NotHandled = 0;
