@@ -131,6 +131,28 @@ TEST_F (ApplyChain, AttributeQueriesFollowTheSameChain)
 	EXPECT_EQ (factory.getAttributeType ("TestLeaf", "nothing"), IViewCreator::kUnknownType);
 }
 
+TEST (ViewCreatorAdapter, AnswersAsACreatorWithoutAttributes)
+{
+	std::vector<std::string> log;
+	RecordingCreator creator ("Plain", "", log);
+	const ViewCreatorAdapter& adapter = creator;
+	IViewCreator::ConstStringPtrList values;
+	double low = -1.;
+	double high = -1.;
+	std::string text = "untouched";
+	EXPECT_FALSE (adapter.getPossibleListValues ("anything", values));
+	EXPECT_FALSE (adapter.getAttributeValueRange ("anything", low, high));
+	EXPECT_FALSE (
+	    adapter.ViewCreatorAdapter::getAttributeValue (nullptr, "anything", text, nullptr));
+	EXPECT_TRUE (adapter.ViewCreatorAdapter::apply (nullptr, UIAttributes (), nullptr));
+	EXPECT_EQ (adapter.ViewCreatorAdapter::getAttributeType ("anything"),
+	           IViewCreator::kUnknownType);
+	EXPECT_STREQ (adapter.getDisplayName (), "Plain");
+	EXPECT_TRUE (values.empty ());
+	EXPECT_EQ (text, "untouched");
+	EXPECT_EQ (low, -1.);
+}
+
 TEST (UIViewFactory, MakesNothingWithoutAKnownClass)
 {
 	UIViewFactory factory;
