@@ -46,7 +46,8 @@ public:
 	virtual IdStringPtr getViewName () const = 0;
 	/** null or empty when the view has no base creator */
 	virtual IdStringPtr getBaseViewName () const = 0;
-	virtual CView* create (const UIAttributes& attributes, const IUIDescription* description) const = 0;
+	virtual CView* create (const UIAttributes& attributes,
+	                       const IUIDescription* description) const = 0;
 	/** answers false when the view is not of the creator's class, which ends the chain */
 	virtual bool apply (CView* view, const UIAttributes& attributes,
 	                    const IUIDescription* description) const = 0;

@@ -67,18 +67,18 @@ bool toDouble (const std::string& text, double& value)
 bool toDoubleList (const std::string& text, size_t count, double* values)
 {
 	std::vector<double> parsed;
-	const char* pieceStart = text.data ();
+	const char* itemStart = text.data ();
 	const char* textEnd = text.data () + text.size ();
 	while (true)
 	{
-		const char* pieceEnd = std::find (pieceStart, textEnd, ',');
+		const char* itemEnd = std::find (itemStart, textEnd, ',');
 		double number {};
-		if (!parseWhole (pieceStart, pieceEnd, number) || !std::isfinite (number))
+		if (!parseWhole (itemStart, itemEnd, number) || !std::isfinite (number))
 			return false;
 		parsed.push_back (number);
-		if (pieceEnd == textEnd)
+		if (itemEnd == textEnd)
 			break;
-		pieceStart = pieceEnd + 1;
+		itemStart = itemEnd + 1;
 	}
 	if (parsed.size () != count)
 		return false;
