@@ -23,7 +23,7 @@ std::vector<std::uint8_t> encodeFields(const std::vector<int32>& fields)
     return bytes;
 }
 
-ProcessorHost::ProcessorHost() : hostContext(owned(new HostApplication()))
+ProcessorHost::ProcessorHost() : hostContext(std::make_unique<HostApplication>())
 {
     IPtr<FUnknown> made = owned(SorvaneProcessor::createInstance(nullptr));
     if (!made) {
@@ -45,7 +45,7 @@ ProcessorHost::~ProcessorHost()
 
 tresult ProcessorHost::initialize()
 {
-    const tresult result = componentInterface->initialize(hostContext);
+    const tresult result = componentInterface->initialize(hostContext.get());
     initialized = initialized || result == kResultOk;
     return result;
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Zemlo::Testing {
@@ -51,7 +52,8 @@ public:
     Steinberg::tresult loadState(const std::vector<Steinberg::int32>& fields);
 
 private:
-    Steinberg::IPtr<Steinberg::Vst::HostApplication> hostContext;
+    // The SDK's host application does no reference counting: its owner deletes it.
+    std::unique_ptr<Steinberg::Vst::HostApplication> hostContext;
     Steinberg::IPtr<Steinberg::Vst::IComponent> componentInterface;
     Steinberg::IPtr<Steinberg::Vst::IAudioProcessor> processorInterface;
     bool initialized = false;
