@@ -33,6 +33,6 @@ set(CMAKE_SHARED_LINKER_FLAGS_INIT "${_sorvane_static_runtime}")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "${_sorvane_static_runtime}")
 
 # Test programs run under wine, in a wine prefix of their own inside the build folder.
-set(CMAKE_CROSSCOMPILING_EMULATOR
-  "${CMAKE_CURRENT_LIST_DIR}/../../tools/windows/wine-run.sh;${CMAKE_BINARY_DIR}/wineprefix"
+get_filename_component(_sorvane_wine_run "${CMAKE_CURRENT_LIST_DIR}/../../tools/windows/wine-run.sh" ABSOLUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR "${_sorvane_wine_run};${CMAKE_BINARY_DIR}/wineprefix"
   CACHE STRING "Runs a cross-built test program under wine")

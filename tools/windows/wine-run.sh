@@ -2,8 +2,10 @@
 # Runs a cross-built Windows program under wine in the given wine prefix, making the prefix on
 # first use. CTest uses it as the emulator of every cross-built test program:
 #   wine-run.sh <wine prefix> <program.exe> [arguments...]
+# Without a program it only makes the prefix (tools/windows/run-tests.sh does so before CTest,
+# whose test discovery allows a program a few seconds only).
 set -euo pipefail
-prefix="$1"; shift
+prefix="$(realpath -m "$1")"; shift
 
 export WINEPREFIX="$prefix"
 export WINEARCH=win64
@@ -33,7 +35,17 @@ init_prefix() {
   exec 9>&-
 }
 [ -f "$prefix/system.reg" ] || init_prefix
+[ $# -gt 0 ] || exit 0
 
+# The program's output goes through files, not straight to our caller: wine's own background
+# processes (services, device drivers) inherit the program's output handles and live on for a
+# while after it ends, and a caller reading a pipe, as CTest does, would wait for them.
+out="$(mktemp)"; err="$(mktemp)"
+trap 'rm -f "$out" "$err"' EXIT
+status=0
+"$loader" "$@" < /dev/null > "$out" 2> "$err" || status=$?
 # Windows programs end their lines with CR LF; the tools that read their output (CTest's test
 # discovery among them) expect plain LF.
-"$loader" "$@" < /dev/null | tr -d '\r'
+tr -d '\r' < "$out"
+tr -d '\r' < "$err" >&2
+exit "$status"

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Cross-builds Sorvane for 64-bit Windows and runs its Windows test suites under wine, from a clean
+# Debian 12 machine:
+#   run-tests.sh [<workdir>]     (default: <repository>/out)
+# The dependency prefix (<workdir>/build-win-deps) is kept between runs and rebuilt only when its
+# inputs change; the build is <workdir>/build-win with its own wine prefix inside it.
+# SORVANE_WINDOWS_SUITES overrides the test folders that run (space-separated, relative to the
+# repository); SORVANE_JOBS the parallelism.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+workdir="$(realpath -m "${1:-$here/out}")"
+jobs="${SORVANE_JOBS:-$(nproc)}"
+deps="$workdir/build-win-deps"
+build="$workdir/build-win"
+prefix="$build/wineprefix"
+
+# Test folders whose programs cross-build and run under wine.
+suites=(${SORVANE_WINDOWS_SUITES:-tests/engine tests/windows})
+
+stage() { echo; echo "=== $* ==="; }
+seconds_since() { echo "$(( $(date +%s) - $1 ))s"; }
+
+stage "Windows toolchain and wine"
+bash "$here/tools/windows/setup.sh"
+
+stage "Windows dependencies ($deps)"
+started=$(date +%s)
+bash "$here/tools/windows/build-deps.sh" "$deps"
+echo "dependencies ready after $(seconds_since "$started")"
+
+stage "Cross build ($build)"
+mkdir -p "$build"
+cmake -S "$here" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$here/cmake/toolchains/mingw-w64-x86_64.cmake" \
+  -DSORVANE_WINDOWS_DEPS="$deps" -DCMAKE_BUILD_TYPE=Release \
+  -DSORVANE_BUILD_BENCH=OFF -DSORVANE_BUILD_TOOLS=OFF > "$build.configure.log" 2>&1 \
+  || { cat "$build.configure.log"; exit 1; }
+present=()
+for suite in "${suites[@]}"; do
+  if [ -f "$build/$suite/CTestTestfile.cmake" ]; then present+=("$suite"); else echo "skipping $suite: not part of this tree"; fi
+done
+[ ${#present[@]} -gt 0 ] || { echo "none of the Windows test suites (${suites[*]}) is in the tree" >&2; exit 1; }
+targets=()
+for suite in "${present[@]}"; do targets+=("$suite/all"); done
+ninja -C "$build" -j "$jobs" "${targets[@]}"
+
+stage "Wine prefix ($prefix)"
+started=$(date +%s)
+bash "$here/tools/windows/wine-run.sh" "$prefix"
+echo "wine prefix ready after $(seconds_since "$started")"
+
+# One wine server with its background services for the whole run: each test program then starts
+# in well under a second instead of bringing them up and down again.
+export WINEPREFIX="$prefix" WINEDEBUG=-all
+wineserver -p
+trap 'wineserver -k 2> /dev/null || true' EXIT
+bash "$here/tools/windows/wine-run.sh" "$prefix" cmd /c exit
+
+stage "Windows tests under wine"
+for suite in "${present[@]}"; do
+  ctest --test-dir "$build/$suite" -j "$jobs" --output-on-failure
+done
