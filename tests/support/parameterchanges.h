@@ -11,7 +11,7 @@
 
 namespace Zemlo::TestSupport {
 
-class ParamValueQueue : public Steinberg::Vst::IParamValueQueue
+class ParamValueQueue final : public Steinberg::Vst::IParamValueQueue
 {
 public:
     struct Point
@@ -50,7 +50,7 @@ private:
     bool unreadable = false;
 };
 
-class ParameterChanges : public Steinberg::Vst::IParameterChanges
+class ParameterChanges final : public Steinberg::Vst::IParameterChanges
 {
 public:
     explicit ParameterChanges(Steinberg::int32 maxQueues = 8, Steinberg::int32 maxPointsPerQueue = 16);
