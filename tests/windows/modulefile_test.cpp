@@ -197,7 +197,9 @@ TEST_F (ModuleFile, ManifestAsksToRunAsTheInvokerWithoutUiAccess)
     EXPECT_NE (attributes.find ("level=\"asInvoker\""), std::string::npos) << attributes;
     const size_t uiAccess = attributes.find ("uiAccess=");
     if (uiAccess != std::string::npos)
+    {
         EXPECT_EQ (attributes.substr (uiAccess, 16), "uiAccess=\"false\"") << attributes;
+    }
 }
 
 } // namespace

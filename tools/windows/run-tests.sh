@@ -33,8 +33,8 @@ mkdir -p "$build"
 cmake -S "$here" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$here/cmake/toolchains/mingw-w64-x86_64.cmake" \
   -DSORVANE_WINDOWS_DEPS="$deps" -DCMAKE_BUILD_TYPE=Release \
-  -DSORVANE_BUILD_BENCH=OFF -DSORVANE_BUILD_TOOLS=OFF > "$build.configure.log" 2>&1 \
-  || { cat "$build.configure.log"; exit 1; }
+  -DSORVANE_BUILD_BENCH=OFF -DSORVANE_BUILD_TOOLS=OFF > "$build/configure.log" 2>&1 \
+  || { cat "$build/configure.log"; exit 1; }
 present=()
 for suite in "${suites[@]}"; do
   if [ -f "$build/$suite/CTestTestfile.cmake" ]; then present+=("$suite"); else echo "skipping $suite: not part of this tree"; fi
