@@ -2,6 +2,7 @@
 
 #include "vstgui/uidescription/iviewcreator.h"
 
+#include <cstddef>
 #include <string>
 
 namespace Zemlo {
