@@ -1,0 +1,15 @@
+#include "engine/onepole.h"
+
+#include <cmath>
+
+namespace Zemlo {
+
+float onePoleCoefficient(double sampleRate, double seconds)
+{
+    const double samples = sampleRate * seconds;
+    if (samples > 1.0)
+        return static_cast<float>(1.0 - std::exp(-1.0 / samples));
+    return 1.0f;
+}
+
+} // namespace Zemlo
