@@ -235,6 +235,23 @@ TEST (SoftwareRenderer, BackingScaleFactorDrawsUnitsAsSeveralPixels)
 	EXPECT_TRUE (pixelIs (buffer, 3, 1, CColor (0, 0, 0, 0)));
 }
 
+TEST (SoftwareRenderer, ScaledStripFrameSamplesOnlyItsOwnFrame)
+{
+	// Three 2 x 2 frames stacked: red, green, blue. Drawn at twice the size, the middle frame's
+	// bottom row must not pick up the blue frame below it.
+	auto strip = makeOwned<CBitmap> (2, 6);
+	const CColor frames[] = {kRedCColor, kGreenCColor, kBlueCColor};
+	for (int32_t y = 0; y < 6; ++y)
+		for (int32_t x = 0; x < 2; ++x)
+			strip->getPixelBuffer ().setPixel (x, y, frames[y / 2]);
+	PixelBuffer buffer (4, 4);
+	CDrawContext context (buffer, 2.);
+	context.drawBitmap (strip, CRect (0., 0., 2., 2.), CPoint (0., 2.));
+	for (int32_t y = 0; y < 4; ++y)
+		for (int32_t x = 0; x < 4; ++x)
+			EXPECT_TRUE (pixelIs (buffer, x, y, kGreenCColor));
+}
+
 TEST (AnimKnobDrawing, ShowsTheStripFrameOfTheValueAndInverseReversesIt)
 {
 	// Three 2 x 2 frames stacked: red, green, blue.

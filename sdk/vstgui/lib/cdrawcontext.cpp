@@ -117,7 +117,8 @@ void CDrawContext::drawBitmap (CBitmap* bitmap, const CRect& dest, const CPoint&
 		return;
 
 	const CGraphicsTransform toDevice = deviceTransform ();
-	CRect area = toDevice.transform (drawn);
+	// transform (CRect&) works in place; drawn must stay in user coordinates for the source region.
+	CRect area = toDevice.transform (CRect (drawn));
 	area.normalize ();
 	area.bound (state.deviceClip);
 	if (area.isEmpty ())
