@@ -8,6 +8,7 @@ packages=(
   libexpat1-dev rapidjson-dev libstb-dev libsndfile1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   valgrind binutils
+  libcairo2-dev fonts-dejavu-core
 )
 
 run_as_root() {
