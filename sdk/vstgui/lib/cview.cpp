@@ -244,6 +244,8 @@ bool CView::attached (CView* parent)
 	if (parent)
 		parentFrame = parent->getFrame ();
 	attachedToTree = true;
+	if (parentFrame && static_cast<CView*> (parentFrame) != this)
+		parentFrame->onViewAdded (this);
 	return true;
 }
 
@@ -252,6 +254,8 @@ bool CView::removed (CView* parent)
 	(void)parent;
 	if (!attachedToTree)
 		return false;
+	if (parentFrame && static_cast<CView*> (parentFrame) != this)
+		parentFrame->onViewRemoved (this);
 	parentView = nullptr;
 	if (static_cast<CView*> (parentFrame) != this)
 		parentFrame = nullptr;

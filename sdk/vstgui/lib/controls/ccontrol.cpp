@@ -1,6 +1,7 @@
 #include "ccontrol.h"
 
 #include "../cbitmap.h"
+#include "../cframe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,16 +131,22 @@ void CControl::notifyListeners (Call&& call)
 
 void CControl::beginEdit ()
 {
-	if (++editing == 1)
-		notifyListeners ([this] (IControlListener& l) { l.controlBeginEdit (this); });
+	if (++editing != 1)
+		return;
+	notifyListeners ([this] (IControlListener& l) { l.controlBeginEdit (this); });
+	if (auto frame = getFrame ())
+		frame->beginEdit (tag);
 }
 
 void CControl::endEdit ()
 {
 	if (editing == 0)
 		return;
-	if (--editing == 0)
-		notifyListeners ([this] (IControlListener& l) { l.controlEndEdit (this); });
+	if (--editing != 0)
+		return;
+	notifyListeners ([this] (IControlListener& l) { l.controlEndEdit (this); });
+	if (auto frame = getFrame ())
+		frame->endEdit (tag);
 }
 
 void CControl::valueChanged ()

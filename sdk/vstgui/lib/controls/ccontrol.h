@@ -77,7 +77,8 @@ public:
 	void unregisterControlListener (IControlListener* l);
 
 	//-- edits
-	/** Starts an edit gesture; nested calls count, the listener hears the outermost. */
+	/** Starts an edit gesture; nested calls count, the listeners and the frame's editor hear the
+	    outermost. */
 	virtual void beginEdit ();
 	virtual void endEdit ();
 	bool isEditing () const { return editing > 0; }
