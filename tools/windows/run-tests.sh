@@ -15,7 +15,7 @@ build="$workdir/build-win"
 prefix="$build/wineprefix"
 
 # Test folders whose programs cross-build and run under wine.
-suites=(${SORVANE_WINDOWS_SUITES:-tests/engine tests/windows})
+suites=(${SORVANE_WINDOWS_SUITES:-tests/engine tests/sdk tests/windows})
 
 stage() { echo; echo "=== $* ==="; }
 seconds_since() { echo "$(( $(date +%s) - $1 ))s"; }
@@ -42,7 +42,9 @@ done
 [ ${#present[@]} -gt 0 ] || { echo "none of the Windows test suites (${suites[*]}) is in the tree" >&2; exit 1; }
 targets=()
 for suite in "${present[@]}"; do targets+=("$suite/all"); done
+started=$(date +%s)
 ninja -C "$build" -j "$jobs" "${targets[@]}"
+echo "cross build done after $(seconds_since "$started")"
 
 stage "Wine prefix ($prefix)"
 started=$(date +%s)
