@@ -96,17 +96,17 @@ std::vector<double> parseNumberList (const std::string& text)
 	size_t position = 0;
 	while (position < text.size ())
 	{
-		size_t pieceEnd = text.find (',', position);
-		if (pieceEnd == std::string::npos)
-			pieceEnd = text.size ();
-		// Numbers never contain a comma, so reading from the piece's start cannot run past it.
+		size_t fieldEnd = text.find (',', position);
+		if (fieldEnd == std::string::npos)
+			fieldEnd = text.size ();
+		// Numbers never contain a comma, so reading from the field's start cannot run past it.
 		size_t numberStart = text.find_first_not_of (' ', position);
-		if (numberStart == std::string::npos || numberStart > pieceEnd)
-			numberStart = pieceEnd;
+		if (numberStart == std::string::npos || numberStart > fieldEnd)
+			numberStart = fieldEnd;
 		double number = 0.0;
 		parseNumber (text.c_str () + numberStart, number);
 		numbers.push_back (number);
-		position = pieceEnd + 1;
+		position = fieldEnd + 1;
 	}
 	return numbers;
 }

@@ -5,9 +5,9 @@
 
 namespace Zemlo {
 
-/** Reads comma-separated decimal numbers: one number for each piece between commas, 0 for a
-    piece that does not begin with a number (after leading spaces), whatever follows a number in
-    its piece ignored. A comma at the very end opens no further piece. */
+/** Reads comma-separated decimal numbers: one number for each field between commas, 0 for a
+    field that does not begin with a number (after leading spaces), whatever follows a number in
+    its field ignored. A comma at the very end opens no further field. */
 std::vector<double> parseNumberList (const std::string& text);
 
 /** Reads one ASCII decimal number (optional sign, digits, optional fraction and exponent) at

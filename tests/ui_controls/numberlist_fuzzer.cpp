@@ -1,6 +1,6 @@
 // Arbitrary bytes as a rectangle text. Besides crashes and sanitizer reports, the fuzzer checks
-// what must hold for any text: one number per comma-separated piece, never NaN, and the same
-// numbers as reading each piece on its own.
+// what must hold for any text: one number per comma-separated field, never NaN, and the same
+// numbers as reading each field on its own.
 #include "ui/numberlist.h"
 
 #include <cmath>
@@ -11,7 +11,7 @@
 
 namespace {
 
-size_t expectedPieces (const std::string& text)
+size_t expectedFields (const std::string& text)
 {
 	if (text.empty ())
 		return 0;
@@ -33,11 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
 	const std::string text (reinterpret_cast<const char*> (data), size);
 	const auto numbers = Zemlo::parseNumberList (text);
-	check (numbers.size () == expectedPieces (text));
+	check (numbers.size () == expectedFields (text));
 	for (double number : numbers)
 		check (!std::isnan (number));
 
-	// The first piece alone gives the same first number (an empty piece none, which counts as 0).
+	// The first field alone gives the same first number (an empty field none, which counts as 0).
 	if (!numbers.empty ())
 	{
 		const auto alone = Zemlo::parseNumberList (text.substr (0, text.find (',')));

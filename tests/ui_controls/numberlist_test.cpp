@@ -90,7 +90,7 @@ TEST (ParseNumber, KeepsTheSignOfZero)
 	EXPECT_TRUE (std::signbit (value));
 }
 
-TEST (ParseNumberList, GivesOneNumberPerCommaSeparatedPiece)
+TEST (ParseNumberList, GivesOneNumberPerCommaSeparatedField)
 {
 	struct Row
 	{
