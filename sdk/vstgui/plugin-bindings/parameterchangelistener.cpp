@@ -1,0 +1,69 @@
+#include "vstgui/plugin-bindings/parameterchangelistener.h"
+
+#include "base/source/updatehandler.h"
+
+#include <algorithm>
+
+namespace VSTGUI {
+
+using namespace Steinberg;
+
+ParameterChangeListener::ParameterChangeListener (Vst::EditController* controller, Vst::Parameter* parameter)
+: controller (controller), parameter (parameter)
+{
+	// Dependents are kept by the SDK's update handler; without one a parameter tells nobody.
+	// Its changes arrive at once (FObject::changed triggers the update immediately).
+	UpdateHandler::instance ();
+	parameter->addDependent (this);
+}
+
+ParameterChangeListener::~ParameterChangeListener () { parameter->removeDependent (this); }
+
+void ParameterChangeListener::addControl (CControl* control)
+{
+	if (!control || containsControl (control))
+		return;
+	controls.emplace_back (control);
+	showValue (*control);
+}
+
+void ParameterChangeListener::removeControl (CControl* control)
+{
+	controls.erase (std::remove (controls.begin (), controls.end (), control), controls.end ());
+}
+
+bool ParameterChangeListener::containsControl (const CControl* control) const
+{
+	return std::find (controls.begin (), controls.end (), control) != controls.end ();
+}
+
+Vst::ParamID ParameterChangeListener::getParameterID () const { return parameter->getInfo ().id; }
+
+void ParameterChangeListener::beginEdit () { controller->beginEdit (getParameterID ()); }
+
+void ParameterChangeListener::performEdit (Vst::ParamValue value)
+{
+	controller->setParamNormalized (getParameterID (), value);
+	controller->performEdit (getParameterID (), value);
+}
+
+void ParameterChangeListener::endEdit () { controller->endEdit (getParameterID ()); }
+
+void PLUGIN_API ParameterChangeListener::update (FUnknown* changedUnknown, int32 message)
+{
+	(void)changedUnknown;
+	if (message != IDependent::kChanged)
+		return;
+	// A control may be removed while another one is told.
+	const auto bound = controls;
+	for (const auto& control : bound)
+		showValue (*control);
+}
+
+void ParameterChangeListener::showValue (CControl& control) const
+{
+	control.setValueNormalized (static_cast<float> (parameter->getNormalized ()));
+	control.invalid ();
+}
+
+} // namespace VSTGUI

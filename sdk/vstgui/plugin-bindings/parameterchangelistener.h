@@ -1,0 +1,49 @@
+// The binding of one parameter of an edit controller to the controls that show it: a change of
+// the parameter (its dependency notification) moves the controls, and the controls' edits go
+// to the controller.
+#pragma once
+
+#include "base/source/fobject.h"
+#include "public.sdk/source/vst/vsteditcontroller.h"
+#include "public.sdk/source/vst/vstparameters.h"
+#include "vstgui/lib/controls/ccontrol.h"
+
+#include <vector>
+
+namespace VSTGUI {
+
+class ParameterChangeListener : public Steinberg::FObject
+{
+public:
+	/** Binds parameter, which must be one of controller's; the controller must outlive the
+	    binding. */
+	ParameterChangeListener (Steinberg::Vst::EditController* controller, Steinberg::Vst::Parameter* parameter);
+	~ParameterChangeListener () override;
+
+	/** Binds control (once) and sets it to the parameter's value. */
+	void addControl (CControl* control);
+	void removeControl (CControl* control);
+	bool containsControl (const CControl* control) const;
+	bool empty () const { return controls.empty (); }
+	Steinberg::Vst::ParamID getParameterID () const;
+
+	//-- a control's edit gesture, passed on to the controller
+	void beginEdit ();
+	/** Sets the parameter to value (normalised) and tells the host. */
+	void performEdit (Steinberg::Vst::ParamValue value);
+	void endEdit ();
+
+	/** The parameter changed: every bound control takes its normalised value and is redrawn. */
+	void PLUGIN_API update (Steinberg::FUnknown* changedUnknown, Steinberg::int32 message) override;
+
+	OBJ_METHODS (ParameterChangeListener, FObject)
+
+private:
+	void showValue (CControl& control) const;
+
+	Steinberg::Vst::EditController* controller;
+	Steinberg::IPtr<Steinberg::Vst::Parameter> parameter;
+	std::vector<SharedPointer<CControl>> controls;
+};
+
+} // namespace VSTGUI
