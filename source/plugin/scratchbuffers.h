@@ -1,6 +1,7 @@
 #pragma once
 
-// Stand-in channels for a one-channel bus: the engine always reads and writes two lines.
+// Per-block arrays of the processor beside the host's buses: the line that the input meter follows,
+// and the engine's right output when the output bus has one channel.
 
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 
@@ -29,7 +30,7 @@ public:
     float* out() { return scratchOut.data(); }
 
 private:
-    std::vector<float> scratchIn;  // copy of a mono input, the engine's right input
+    std::vector<float> scratchIn;  // the input's mix (left + right) / 2, taken before the engine runs
     std::vector<float> scratchOut; // the engine's right output under a mono output bus
 };
 

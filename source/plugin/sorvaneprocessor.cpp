@@ -194,23 +194,19 @@ bool SorvaneProcessor::ensureScratchLength(int32 numSamples)
     return true;
 }
 
-// Peaks are written only here, on the audio thread; activation clears them between blocks.
-void SorvaneProcessor::followInputPeak(const float* inL, const float* inR, int32 numSamples)
+// Peaks are written only here, on the audio thread, and activation clears them between blocks, so
+// each is followed in a local and stored once; the three followers run side by side.
+void SorvaneProcessor::followPeaks(const float* inputMix, const float* outL, const float* outR, int32 numSamples)
 {
-    float peak = inputPeak.load(std::memory_order_relaxed);
-    for (int32 i = 0; i < numSamples; ++i)
-        updatePeak((inL[i] + inR[i]) * 0.5f, peak);
-    inputPeak.store(peak, std::memory_order_relaxed);
-}
-
-void SorvaneProcessor::followOutputPeaks(const float* outL, const float* outR, int32 numSamples)
-{
+    float peakIn = inputPeak.load(std::memory_order_relaxed);
     float peakL = outputPeakL.load(std::memory_order_relaxed);
     float peakR = outputPeakR.load(std::memory_order_relaxed);
     for (int32 i = 0; i < numSamples; ++i) {
+        updatePeak(inputMix[i], peakIn);
         updatePeak(outL[i], peakL);
         updatePeak(outR[i], peakR);
     }
+    inputPeak.store(peakIn, std::memory_order_relaxed);
     outputPeakL.store(peakL, std::memory_order_relaxed);
     outputPeakR.store(peakR, std::memory_order_relaxed);
 }
@@ -255,18 +251,20 @@ tresult PLUGIN_API SorvaneProcessor::process(ProcessData& data)
         return kResultOk;
     }
 
-    float* inL = inputBus.channelBuffers32[0];
-    float* inR = scratch.in();
-    if (inputBus.numChannels >= 2)
-        inR = inputBus.channelBuffers32[1];
-    else
-        std::copy_n(inL, numSamples, inR);
+    // A mono input feeds both lines: the engine reads both inputs of a sample before it writes that
+    // sample's outputs, so one array can serve as both, even when it is also an output.
+    const float* inL = inputBus.channelBuffers32[0];
+    const float* inR = inputBus.numChannels >= 2 ? inputBus.channelBuffers32[1] : inL;
     float* outL = outputBus.channelBuffers32[0];
     float* outR = outputBus.numChannels >= 2 ? outputBus.channelBuffers32[1] : scratch.out();
 
-    followInputPeak(inL, inR, numSamples);
+    // The input meter's line is taken before the engine runs: the host may hand the same buffers
+    // in and out.
+    float* inputMix = scratch.in();
+    for (int32 i = 0; i < numSamples; ++i)
+        inputMix[i] = (inL[i] + inR[i]) * 0.5f;
     engine.process(inL, inR, outL, outR, numSamples);
-    followOutputPeaks(outL, outR, numSamples);
+    followPeaks(inputMix, outL, outR, numSamples);
 
     if (data.outputParameterChanges != nullptr)
         reportMeters(*data.outputParameterChanges);

@@ -45,8 +45,7 @@ public:
 private:
     void applyParameterChanges(Steinberg::Vst::IParameterChanges& changes);
     bool ensureScratchLength(Steinberg::int32 numSamples);
-    void followInputPeak(const float* inL, const float* inR, Steinberg::int32 numSamples);
-    void followOutputPeaks(const float* outL, const float* outR, Steinberg::int32 numSamples);
+    void followPeaks(const float* inputMix, const float* outL, const float* outR, Steinberg::int32 numSamples);
     void reportMeters(Steinberg::Vst::IParameterChanges& changes);
     void reportMeter(Steinberg::Vst::IParameterChanges& changes, Steinberg::Vst::ParamID id,
                      const std::atomic<float>& peak, float& lastSent);
