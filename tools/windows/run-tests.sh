@@ -59,6 +59,12 @@ trap 'wineserver -k 2> /dev/null || true' EXIT
 bash "$here/tools/windows/wine-run.sh" "$prefix" cmd /c exit
 
 stage "Windows tests under wine"
+failed=()
 for suite in "${present[@]}"; do
-  ctest --test-dir "$build/$suite" -j "$jobs" --output-on-failure
+  ctest --test-dir "$build/$suite" -j "$jobs" --output-on-failure || failed+=("$suite")
 done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Windows test suites with failures: ${failed[*]}" >&2
+  exit 1
+fi
+echo "All Windows test suites passed."
