@@ -4,6 +4,7 @@
 #include "moduleloader.h"
 
 #include "plugin/identifiers.h"
+#include "pluginterfaces/base/fstrdefs.h"
 #include "pluginterfaces/base/ipluginbase.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivstcomponent.h"
@@ -53,10 +54,10 @@ struct ExpectedClass
     const char* subCategories;
 };
 
-const ExpectedClass kProcessorClass {Zemlo::SorvaneProcessorUID, "Audio Module Class", "Sorvane", u"Sorvane",
+const ExpectedClass kProcessorClass {Zemlo::SorvaneProcessorUID, "Audio Module Class", "Sorvane", STR16 ("Sorvane"),
                                      Vst::kDistributable, "Fx|Modulation"};
 const ExpectedClass kControllerClass {Zemlo::SorvaneControllerUID, "Component Controller Class",
-                                      "SorvaneController", u"SorvaneController", 0, ""};
+                                      "SorvaneController", STR16 ("SorvaneController"), 0, ""};
 
 class FactoryClasses : public ::testing::Test
 {
@@ -99,8 +100,8 @@ protected:
         EXPECT_EQ (infoW.classFlags, expected.classFlags);
         EXPECT_STREQ (infoW.subCategories, expected.subCategories);
         EXPECT_TRUE (wide (infoW.vendor).empty ());
-        EXPECT_TRUE (wide (infoW.version) == u"1.1.0.0");
-        EXPECT_TRUE (wide (infoW.sdkVersion) == u"VST 3.8.1");
+        EXPECT_TRUE (wide (infoW.version) == STR16 ("1.1.0.0"));
+        EXPECT_TRUE (wide (infoW.sdkVersion) == STR16 ("VST 3.8.1"));
     }
 
     ModuleLoader loader {SORVANE_BUNDLE};

@@ -7,15 +7,38 @@
 namespace Zemlo {
 namespace Testing {
 
+namespace {
+
+#if SMTG_OS_WINDOWS
+constexpr const char* kEntryName = "InitDll";
+constexpr const char* kExitName = "ExitDll";
+
+bool callEntry (const DynamicLibrary& library)
+{
+    auto entry = reinterpret_cast<InitModuleFunc> (library.symbol (kEntryName));
+    return entry != nullptr && entry ();
+}
+#else
+constexpr const char* kEntryName = "ModuleEntry";
+constexpr const char* kExitName = "ModuleExit";
+
+bool callEntry (const DynamicLibrary& library)
+{
+    auto entry = reinterpret_cast<ModuleEntryFunc> (library.symbol (kEntryName));
+    return entry != nullptr && entry (library.handle ());
+}
+#endif
+
+} // namespace
+
 ModuleExports::ModuleExports (const std::string& bundlePath)
 {
     const std::string moduleFile = ModuleLoader::modulePathInBundle (bundlePath);
     if (!library.open (moduleFile, errorText))
         return;
-    auto entry = reinterpret_cast<ModuleEntryFunc> (library.symbol ("ModuleEntry"));
-    if (entry == nullptr || library.symbol ("ModuleExit") == nullptr || !entry (library.handle ()))
+    if (library.symbol (kExitName) == nullptr || !callEntry (library))
     {
-        errorText = "ModuleEntry or ModuleExit missing or failing in " + moduleFile;
+        errorText = std::string (kEntryName) + " or " + kExitName + " missing or failing in " + moduleFile;
         return;
     }
     entered = true;
@@ -26,8 +49,13 @@ ModuleExports::ModuleExports (const std::string& bundlePath)
 
 ModuleExports::~ModuleExports ()
 {
-    if (entered)
-        reinterpret_cast<ModuleExitFunc> (library.symbol ("ModuleExit")) ();
+    if (!entered)
+        return;
+#if SMTG_OS_WINDOWS
+    reinterpret_cast<ExitModuleFunc> (library.symbol (kExitName)) ();
+#else
+    reinterpret_cast<ModuleExitFunc> (library.symbol (kExitName)) ();
+#endif
 }
 
 Steinberg::uint32 referenceCount (Steinberg::FUnknown* object)

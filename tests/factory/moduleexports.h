@@ -16,9 +16,10 @@ namespace Testing {
 class ModuleExports
 {
 public:
-    // bundlePath: the <Name>.vst3 folder. Opens the module file and calls its entry point.
+    // bundlePath: the <Name>.vst3 folder. Opens the module file and calls its entry point
+    // (ModuleEntry on Linux, InitDll on Windows).
     explicit ModuleExports (const std::string& bundlePath);
-    // Calls the exit point and closes the module.
+    // Calls the exit point (ModuleExit, ExitDll) and closes the module.
     ~ModuleExports ();
 
     ModuleExports (const ModuleExports&) = delete;
