@@ -128,7 +128,9 @@ Options:
   --automation FILE     Time-stamped changes during the render, one a line:
                             SECONDS TITLE=VALUE
                           for example "2.5 Speed=7.5" or "4 Mode=45 deg". VALUE as for --set;
-                          blank lines and lines beginning with # are skipped.
+                          blank lines and lines beginning with # are skipped. A change reaches
+                          the processor in the block that holds its time; changes after the end
+                          of INPUT are not used.
   --block N             Samples per processing block, 1 to 65536 (default 512).
   --list                Print the parameters: ID, title, flags, step count and current value,
                           after any --load-state, --set and render.
