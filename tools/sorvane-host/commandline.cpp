@@ -121,7 +121,8 @@ or .flac (24-bit).
 
 Options:
   --set TITLE=VALUE     Set a parameter from the first block on. May be repeated. VALUE is
-                          - a value as the plug-in reads typed values (Speed=5.0, Speed=7.5), or
+                          - a value as the plug-in reads a typed one: Speed on its 0 to 10 scale
+                            (Speed=7.5), Depth and Mode as a number from 0 to 1 (Mode=0.5), or
                           - a value text as the plug-in shows it, whole or its first word, letters
                             in any case (Depth=DEEP, Mode=CHORUS, Mode=VIB, Mode="45 deg", Mode=45),
                           - or a normalised value from 0 to 1 with a trailing n (Speed=0.25n).
