@@ -8,7 +8,8 @@
 // The group works through chunks of up to kChunk samples. A tick is split where the saturation's
 // tanh is called: the first half (clock, delay, input pair, compressor) runs over the chunk, then
 // the tanh calls, then the second half (ring, interpolation, reconstruction pair, expander,
-// noise). No half calls out of its loop, so the state and constants stay in registers. A sample
+// noise). No half calls out of its loop, so the compiler can keep state and constants in registers
+// across samples. A sample
 // whose clock calls for a new reconstruction design ends its first half early; the design is made
 // between the second halves of that sample and the one before, exactly where a tick makes it.
 //
@@ -19,6 +20,7 @@
 #include "engine/xorshift.h"
 
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 
@@ -72,6 +74,15 @@ private:
     {
         D b0, b1, b2, a1, a2, z1, z2;
 
+        void takeCoefficients(const Section& designed)
+        {
+            b0 = designed.b0;
+            b1 = designed.b1;
+            b2 = designed.b2;
+            a1 = designed.a1;
+            a2 = designed.a2;
+        }
+
         D step(D x)
         {
             const D y = b0 * x + z1;
@@ -84,7 +95,6 @@ private:
     // Handed from a sample's first half to its second.
     struct Handover
     {
-        D clock[kChunk];
         F delay[kChunk];
         float shaped[kChunk * Lanes::kCount]; // the saturation's tanh argument, then its tanh; lane by lane
         F drive[kChunk];
@@ -99,7 +109,7 @@ private:
     template <bool kNoise>
     void secondHalves(int begin, int end, const Outputs& out);
     void secondHalves(int begin, int end, bool noiseOn, const Outputs& out);
-    void redesignReconstruction(int sample);
+    void redesignReconstruction();
     static F followEnvelope(F level, F envelope, F attack, F release);
     static F companderGain(F envelope);
 
@@ -148,10 +158,12 @@ typename BbdLineGroup<Lanes, kChunk>::Section BbdLineGroup<Lanes, kChunk>::gathe
 template <class Lanes, int kChunk>
 BbdLineGroup<Lanes, kChunk>::BbdLineGroup(const Lines& lineList) : lines(lineList)
 {
-    for (int k = 0; k < Lanes::kCount; ++k)
-        rings[k] = lines[k]->buffer.data();
     length = lines[0]->length;
     writePos = lines[0]->writePos;
+    for (int k = 0; k < Lanes::kCount; ++k) {
+        assert(lines[k]->hasRing() && lines[k]->length == length && lines[k]->writePos == writePos);
+        rings[k] = lines[k]->buffer.data();
+    }
 
     nominalClockHz = Lanes::gather(lines, [](const BbdLine& l) { return l.nominalClockHz; });
     clockHz = Lanes::gather(lines, [](const BbdLine& l) { return l.clockHz; });
@@ -203,16 +215,8 @@ void BbdLineGroup<Lanes, kChunk>::loadReconstruction()
 {
     lastReconCutoff = Lanes::gather(lines, [](const BbdLine& l) { return l.lastReconCutoff; });
     redesignDistance = Lanes::gather(lines, [](const BbdLine& l) { return kRedesignThreshold * l.lastReconCutoff; });
-    const auto copyCoefficients = [this](Section& lanes, auto section) {
-        const Section designed = gatherSection(section);
-        lanes.b0 = designed.b0;
-        lanes.b1 = designed.b1;
-        lanes.b2 = designed.b2;
-        lanes.a1 = designed.a1;
-        lanes.a2 = designed.a2;
-    };
-    copyCoefficients(output1, [](const BbdLine& l) -> const Biquad& { return l.output1; });
-    copyCoefficients(output2, [](const BbdLine& l) -> const Biquad& { return l.output2; });
+    output1.takeCoefficients(gatherSection([](const BbdLine& l) -> const Biquad& { return l.output1; }));
+    output2.takeCoefficients(gatherSection([](const BbdLine& l) -> const Biquad& { return l.output2; }));
 }
 
 template <class Lanes, int kChunk>
@@ -226,7 +230,7 @@ void BbdLineGroup<Lanes, kChunk>::run(int count, Feed& feed, bool noiseOn, const
         saturate(begin, end);
         secondHalves(begin, redesignAt < count ? redesignAt : count, noiseOn, out);
         if (redesignAt < count) {
-            redesignReconstruction(redesignAt);
+            redesignReconstruction();
             secondHalves(redesignAt, end, noiseOn, out);
         }
         begin = end;
@@ -261,6 +265,7 @@ int BbdLineGroup<Lanes, kChunk>::firstHalves(int begin, int count, Feed& feed)
     F envelope = envIn;
     const F attack = attackCoef;
     const F release = releaseCoef;
+    D clock = clockHz;
     int i = begin;
     for (; i < count; ++i) {
         float input;
@@ -270,8 +275,7 @@ int BbdLineGroup<Lanes, kChunk>::firstHalves(int begin, int count, Feed& feed)
 
         // NaN gives the lowest clock; the delay's NaN gives 2 samples.
         const D modulated = (widen(lfo) * depth + Lanes::splat(1.0)) * nominalClockHz;
-        const D clock = lesserOf(greaterOf(modulated, Lanes::splat(kMinClockHz)), Lanes::splat(kMaxClockHz));
-        handover.clock[i] = clock;
+        clock = lesserOf(greaterOf(modulated, Lanes::splat(kMinClockHz)), Lanes::splat(kMaxClockHz));
         const F delay = narrow(stages * (Lanes::splat(0.5) / clock) * sampleRate);
         handover.delay[i] = greaterOf(lesserOf(longestDelay, delay), Lanes::constant(2.0f));
 
@@ -299,13 +303,8 @@ int BbdLineGroup<Lanes, kChunk>::firstHalves(int begin, int count, Feed& feed)
     input2.z1 = in2.z1;
     input2.z2 = in2.z2;
     envIn = envelope;
-    if (i < count) {
-        clockHz = handover.clock[i];
-        delaySamples = handover.delay[i];
-    } else {
-        clockHz = handover.clock[count - 1];
-        delaySamples = handover.delay[count - 1];
-    }
+    clockHz = clock;
+    delaySamples = handover.delay[i < count ? i : count - 1];
     return i;
 }
 
@@ -318,11 +317,12 @@ void BbdLineGroup<Lanes, kChunk>::saturate(int begin, int end)
     }
 }
 
+// For the clock of the sample whose first half came last.
 template <class Lanes, int kChunk>
-void BbdLineGroup<Lanes, kChunk>::redesignReconstruction(int sample)
+void BbdLineGroup<Lanes, kChunk>::redesignReconstruction()
 {
     // Each line decides for itself; a line whose cutoff has not moved far enough keeps its design.
-    Lanes::scatter(lines, handover.clock[sample], [](BbdLine& l, double c) { l.updateReconstruction(c); });
+    Lanes::scatter(lines, clockHz, [](BbdLine& l, double c) { l.updateReconstruction(c); });
     loadReconstruction();
 }
 

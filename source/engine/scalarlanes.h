@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <type_traits>
 
 namespace Zemlo {
 
@@ -29,10 +28,7 @@ inline double widen(float x) { return static_cast<double>(x); }
 inline float signedToFloat(std::uint32_t bits) { return static_cast<float>(static_cast<std::int32_t>(bits)); }
 
 inline float select(bool condition, float a, float b) { return condition ? a : b; }
-inline double select(bool condition, double a, double b) { return condition ? a : b; }
 inline bool allLanes(bool condition) { return condition; }
-inline bool lane(bool condition, int) { return condition; }
-
 
 struct ScalarLanes
 {

@@ -14,7 +14,6 @@
 #include <emmintrin.h>
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <type_traits>
 
@@ -28,7 +27,7 @@ struct DoublePair
     __m128d v;
 };
 
-// Lanes 2 and 3 are don't-care: they start at 0 and never feed lanes 0 and 1.
+// Lanes 2 and 3 are don't-care: nothing in them ever reaches lanes 0 and 1.
 struct FloatPair
 {
     __m128 v;
@@ -54,7 +53,6 @@ inline DoublePair select(DoubleMaskPair m, DoublePair a, DoublePair b)
 }
 inline DoubleMaskPair operator&(DoubleMaskPair a, DoubleMaskPair b) { return {_mm_and_pd(a.v, b.v)}; }
 inline bool allLanes(DoubleMaskPair m) { return _mm_movemask_pd(m.v) == 3; }
-inline bool lane(DoubleMaskPair m, int k) { return ((_mm_movemask_pd(m.v) >> k) & 1) != 0; }
 
 inline FloatPair operator+(FloatPair a, FloatPair b) { return {_mm_add_ps(a.v, b.v)}; }
 inline FloatPair operator-(FloatPair a, FloatPair b) { return {_mm_sub_ps(a.v, b.v)}; }
@@ -154,7 +152,8 @@ struct SsePairLanes
         _mm_store_ss(out[1] + i, _mm_shuffle_ps(x.v, x.v, 0x55));
     }
 
-    // p + length where p < 0, else p (p + 0, which is p itself: p is never -0 here).
+    // p + length where p < 0, else p + 0, which is p itself: a read position (the write position
+    // less a delay of at least 2) is never -0.
     static FloatPair wrapBelowZero(FloatPair p, FloatPair length)
     {
         return {_mm_add_ps(p.v, _mm_and_ps(_mm_cmplt_ps(p.v, _mm_setzero_ps()), length.v))};
