@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds the Sorvane.vst3 module and, once the command-line host is
-# built, renders a demo signal through it.
+# Sets up a Debian 12 machine, builds the Sorvane.vst3 module and the command-line host, and renders
+# a demo signal through the plug-in: an 8-second stereo arpeggio, dry and processed side by side.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${SORVANE_OUT:-$here/out}"
 
 bash "$here/tools/setup-debian.sh"
 cmake -S "$here" -B "$out/release" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
-ninja -C "$out/release" -j "${SORVANE_JOBS:-$(nproc)}"
+ninja -C "$out/release" -j "${SORVANE_JOBS:-$(nproc)}" Sorvane sorvane-host
 
-bundle="$out/release/VST3/Sorvane.vst3"
-if [ -d "$bundle" ]; then
-  echo "Built the plug-in bundle: $bundle"
-fi
+mkdir -p "$out/demo"
+"$out/release/tools/sorvane-host/sorvane-host" \
+  --set Speed=3.0 --set Depth=DEEP --set Mode=CHORUS \
+  --demo-input "$out/demo/sorvane-demo-dry.wav" \
+  "$out/release/VST3/Sorvane.vst3" "$out/demo/sorvane-demo.wav"
+echo
+echo "Plug-in bundle: $out/release/VST3/Sorvane.vst3"
+echo "Dry demo:       $out/demo/sorvane-demo-dry.wav"
+echo "Through Sorvane: $out/demo/sorvane-demo.wav"

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   valgrind binutils
   libcairo2-dev fonts-dejavu-core
+  ardour
 )
 
 run_as_root() {
