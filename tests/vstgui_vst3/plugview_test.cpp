@@ -116,6 +116,10 @@ TEST_F (EditorSession, KeepsTheTemplatesSizeWhileTheHostResizesItsWindow)
 	EXPECT_EQ (editor->onSize (&hostSize), kResultTrue);
 	EXPECT_EQ (window ()->getSize (), CRect (0., 0., 240., 130.)) << "the frame follows the host's window";
 	EXPECT_EQ (editor->getFrame ()->getZoom (), 1.);
+	editor->setZoomFactor (1.5);
+	ViewRect next (0, 0, 240, 130);
+	EXPECT_EQ (editor->checkSizeConstraint (&next), kResultTrue);
+	EXPECT_EQ (next, ViewRect (0, 0, 300, 150)) << "the template's size at the zoom";
 }
 
 TEST_F (EditorSession, KnobsFollowTheHostsKnobMode)

@@ -93,12 +93,14 @@ tresult PLUGIN_API VST3Editor::queryInterface (const TUID iid, void** obj)
 	return VSTGUIEditor::queryInterface (iid, obj);
 }
 
-void VST3Editor::takeScaledTemplateSize ()
+ViewRect VST3Editor::scaledTemplateRect () const
 {
 	const double scale = zoomFactor * contentScaleFactor;
-	setRect (ViewRect (0, 0, static_cast<int32> (std::lround (templateSize.x * scale)),
-	                   static_cast<int32> (std::lround (templateSize.y * scale))));
+	return ViewRect (0, 0, static_cast<int32> (std::lround (templateSize.x * scale)),
+	                 static_cast<int32> (std::lround (templateSize.y * scale)));
 }
+
+void VST3Editor::takeScaledTemplateSize () { setRect (scaledTemplateRect ()); }
 
 //-- opening and closing ------------------------------------------------------------------------
 
@@ -291,8 +293,9 @@ tresult PLUGIN_API VST3Editor::checkSizeConstraint (ViewRect* rect)
 {
 	if (!rect)
 		return kInvalidArgument;
-	rect->right = rect->left + getRect ().getWidth ();
-	rect->bottom = rect->top + getRect ().getHeight ();
+	const ViewRect size = scaledTemplateRect ();
+	rect->right = rect->left + size.getWidth ();
+	rect->bottom = rect->top + size.getHeight ();
 	return kResultTrue;
 }
 

@@ -156,6 +156,8 @@ private:
 	void unbindControl (CControl* control);
 	/** The binding that holds control, or null. */
 	ParameterChangeListener* bindingOf (const CControl* control) const;
+	/** The template's size at the zoom and content scale. */
+	Steinberg::ViewRect scaledTemplateRect () const;
 	/** Before the frame opens, the view's size (the host's getSize) is the template's at the zoom
 	    and content scale. */
 	void takeScaledTemplateSize ();
