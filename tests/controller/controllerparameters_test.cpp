@@ -104,7 +104,7 @@ TEST_F(ControllerParameters, ShowsTheTextsOfTheirOwnClasses)
 TEST_F(ControllerParameters, ReadsTypedTextsThroughTheParameterOfTheirId)
 {
     ParamValue value = -1.0;
-    std::u16string text = toU16("5.1");
+    HostText text = toU16("5.1");
     EXPECT_EQ(controller->getParamValueByString(kSpeedId, text.data(), value), kResultTrue);
     EXPECT_EQ(value, 33 / 64.0);
 

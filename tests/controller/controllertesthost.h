@@ -45,9 +45,12 @@ inline Steinberg::IPtr<Steinberg::MemoryStream> stateStream(const std::vector<st
     return stream;
 }
 
-inline std::u16string toU16(const std::string& ascii)
+// A host's UTF-16 text: the SDK's 16-bit character type, char16_t on Linux and wchar_t on Windows.
+using HostText = std::basic_string<Steinberg::Vst::TChar>;
+
+inline HostText toU16(const std::string& ascii)
 {
-    return std::u16string(ascii.begin(), ascii.end());
+    return HostText(ascii.begin(), ascii.end());
 }
 
 inline std::string toAscii(const Steinberg::Vst::TChar* text)

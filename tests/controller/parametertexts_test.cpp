@@ -119,7 +119,7 @@ TEST(ScaleParameterTyping, SnapsATypedScaleNumberToTheNearestStep)
     for (const TypedRow& row : rows)
     {
         ParamValue value = -1.0;
-        const std::u16string text = toU16(row.text);
+        const HostText text = toU16(row.text);
         EXPECT_TRUE(speed->fromString(text.c_str(), value)) << row.text;
         EXPECT_EQ(value, row.expected) << row.text;
     }
@@ -131,7 +131,7 @@ TEST(ScaleParameterTyping, RefusesATextWithoutANumberAndLeavesTheValue)
     for (const char* typed : {"", "   "})
     {
         ParamValue value = 0.77;
-        const std::u16string text = toU16(typed);
+        const HostText text = toU16(typed);
         EXPECT_FALSE(speed->fromString(text.c_str(), value)) << '"' << typed << '"';
         EXPECT_EQ(value, 0.77);
     }
@@ -140,17 +140,31 @@ TEST(ScaleParameterTyping, RefusesATextWithoutANumberAndLeavesTheValue)
     EXPECT_EQ(value, 0.77);
 }
 
-// A stray low surrogate makes the text invalid UTF-16; the SDK's own reader throws on such a text
-// on some platforms, and no exception may reach the host.
-TEST(TypedText, ThatIsNotValidUtf16IsRefusedByAllThree)
+// A stray low surrogate makes the text invalid UTF-16. The SDK's reader on Linux converts the text
+// to UTF-8 first and throws on it; no exception may reach the host, so the text is refused. On
+// Windows the reader scans the 16-bit text as it stands and stops at the stray unit as at any
+// other character that cannot continue the number.
+TEST(TypedText, ThatIsNotValidUtf16ThrowsNothingToTheHost)
 {
     const Steinberg::Vst::TChar invalid[] = {u'5', 0xDC00, u'1', 0};
-    for (const IPtr<Parameter>& parameter :
-         {owned(makeScaleParameter()), owned(makeDepthParameter()), owned(makeModeParameter())})
+    struct Row
+    {
+        IPtr<Parameter> parameter;
+        ParamValue readOnWindows; // the value of the leading "5"
+    };
+    const Row rows[] = {{owned(makeScaleParameter()), 0.5},
+                        {owned(makeDepthParameter()), 5.0},
+                        {owned(makeModeParameter()), 5.0}};
+    for (const Row& row : rows)
     {
         ParamValue value = 0.77;
-        EXPECT_FALSE(parameter->fromString(invalid, value));
+#if SMTG_OS_WINDOWS
+        EXPECT_TRUE(row.parameter->fromString(invalid, value));
+        EXPECT_EQ(value, row.readOnWindows);
+#else
+        EXPECT_FALSE(row.parameter->fromString(invalid, value));
         EXPECT_EQ(value, 0.77);
+#endif
     }
 }
 
@@ -179,13 +193,13 @@ TEST(DepthAndModeTyping, ReadTheNormalisedValueItself)
         for (const TypedRow& row : rows)
         {
             ParamValue value = -1.0;
-            const std::u16string text = toU16(row.text);
+            const HostText text = toU16(row.text);
             EXPECT_TRUE(parameter->fromString(text.c_str(), value)) << row.text;
             EXPECT_EQ(value, row.expected) << row.text;
         }
         ParamValue value = 0.77;
         EXPECT_FALSE(parameter->fromString(nullptr, value));
-        const std::u16string empty;
+        const HostText empty;
         EXPECT_FALSE(parameter->fromString(empty.c_str(), value));
         EXPECT_EQ(value, 0.77);
     }
