@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace Zemlo {
@@ -22,14 +22,25 @@ namespace {
 using namespace VSTGUI;
 namespace fs = std::filesystem;
 
+// A new, empty folder under the system's temporary folder; a name that is taken is drawn again.
+fs::path makeScratchFolder ()
+{
+	std::random_device random;
+	for (;;)
+	{
+		fs::path candidate = fs::temp_directory_path () / ("sorvane-ui-" + std::to_string (random ()));
+		if (fs::create_directory (candidate))
+			return candidate;
+	}
+}
+
 // A UI description file in a folder of its own with the switch's three bitmaps, as the editor's
 // bundle holds them; the folder goes when the test ends.
 struct EditorDescription : ::testing::Test
 {
 	EditorDescription ()
 	{
-		std::string pattern = (fs::temp_directory_path () / "sorvane-ui-XXXXXX").string ();
-		folder = mkdtemp (pattern.data ());
+		folder = makeScratchFolder ();
 		writePNG (PixelBuffer (60, 80), path ("frame.png"));
 		writePNG (PixelBuffer (20, 20), path ("lamp.png"));
 		writePNG (PixelBuffer (40, 30), path ("halo.png"));

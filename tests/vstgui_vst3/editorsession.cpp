@@ -4,8 +4,8 @@
 #include "vstgui/lib/pixelbuffer.h"
 #include "vstgui/lib/pngfile.h"
 
-#include <cstdlib>
 #include <fstream>
+#include <random>
 
 namespace SorvaneTest {
 
@@ -52,12 +52,23 @@ PixelBuffer knobStrip ()
 
 int moduleAnchor;
 
+// A new, empty folder under the system's temporary folder; a name that is taken is drawn again.
+fs::path makeScratchFolder ()
+{
+	std::random_device random;
+	for (;;)
+	{
+		fs::path candidate = fs::temp_directory_path () / ("sorvane-editor-" + std::to_string (random ()));
+		if (fs::create_directory (candidate))
+			return candidate;
+	}
+}
+
 } // namespace
 
 EditorBundle::EditorBundle ()
 {
-	std::string pattern = (fs::temp_directory_path () / "sorvane-editor-XXXXXX").string ();
-	folder = mkdtemp (pattern.data ());
+	folder = makeScratchFolder ();
 	fs::create_directories (resourcesFolder ());
 	std::ofstream (fs::path (resourcesFolder ()) / kDescriptionFile) << kDescription;
 	writePNG (knobStrip (), (fs::path (resourcesFolder ()) / "knob.png").string ());
