@@ -358,7 +358,9 @@ TEST (BitmapFiles, BitmapsAreOpenedByNameUnderTheResourceBasePath)
 	}
 
 	EXPECT_EQ (resolveResourcePath ("/abs/x.png"), "/abs/x.png");
-	EXPECT_EQ (resolveResourcePath ("x.png"), (folder / "x.png").string ());
+	// Windows takes either separator; the path is compared in its preferred form.
+	EXPECT_EQ (std::filesystem::path (resolveResourcePath ("x.png")).make_preferred ().string (),
+	           (folder / "x.png").string ());
 	clearResourceBasePath ();
 	EXPECT_FALSE (getResourceBasePath ());
 	EXPECT_EQ (resolveResourcePath ("x.png"), "x.png");

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -17,6 +16,9 @@ namespace VSTGUI {
 namespace {
 
 using Attribute = std::pair<const char*, const char*>;
+
+// M_PI is POSIX, not standard C++: MinGW leaves it out.
+constexpr double kPi = 3.14159265358979323846;
 
 UIAttributes node (std::initializer_list<Attribute> attributes)
 {
@@ -171,8 +173,8 @@ TEST_F (StandardCreators, AnimKnobFramesAndAngles)
 	// The description declares three frames for "knob", which is 12 high.
 	EXPECT_EQ (knob->getHeightOfOneImage (), 4.);
 	EXPECT_EQ (knob->getNumSubPixmaps (), 3);
-	EXPECT_FLOAT_EQ (knob->getStartAngle (), static_cast<float> (M_PI / 2.));
-	EXPECT_FLOAT_EQ (knob->getRangeAngle (), static_cast<float> (M_PI));
+	EXPECT_FLOAT_EQ (knob->getStartAngle (), static_cast<float> (kPi / 2.));
+	EXPECT_FLOAT_EQ (knob->getRangeAngle (), static_cast<float> (kPi));
 	EXPECT_EQ (knob->getZoomFactor (), 4.f);
 	EXPECT_TRUE (knob->getInverseBitmap ());
 	EXPECT_EQ (valueOf (knob, "CAnimKnob", "angle-range"), "180");

@@ -35,22 +35,36 @@ TEST (ResourceBasePath, IsTheModulesPathCutTwiceAndResources)
 	};
 	for (const auto& c : cases)
 		EXPECT_EQ (resourceBasePathForModule (c.modulePath, c.separator), c.folder) << c.modulePath;
+#if SMTG_OS_WINDOWS
+	EXPECT_EQ (resourceBasePathForModule ("C:\\a\\b\\c.vst3"), (std::optional<std::string> ("C:\\a\\Resources")))
+	    << "the platform's separator by default";
+#else
 	EXPECT_EQ (resourceBasePathForModule ("/a/b/c.so"), (std::optional<std::string> ("/a/Resources")))
 	    << "the platform's separator by default";
+#endif
 }
 
 int moduleAnchor;
 
+// A module path as the platform's module entry records it, and the resource folder it gives.
+#if SMTG_OS_WINDOWS
+constexpr const char* kModulePath = "C:\\plugins\\Test.vst3\\Contents\\x86_64-win\\Test.vst3";
+constexpr const char* kModuleResources = "C:\\plugins\\Test.vst3\\Contents\\Resources";
+#else
+constexpr const char* kModulePath = "/plugins/Test.vst3/Contents/x86_64-linux/Test.so";
+constexpr const char* kModuleResources = "/plugins/Test.vst3/Contents/Resources";
+#endif
+
 TEST (VSTGUIModuleStart, RunsVSTGUIFromTheFirstEntryToTheLastExit)
 {
-	Steinberg::setPlatformModule (&moduleAnchor, "/plugins/Test.vst3/Contents/x86_64-linux/Test.so");
+	Steinberg::setPlatformModule (&moduleAnchor, kModulePath);
 	ASSERT_EQ (VSTGUI::getPlatformFactory (), nullptr);
 
 	ASSERT_TRUE (Steinberg::enterModule ());
 	auto factory = VSTGUI::getPlatformFactory ();
 	ASSERT_NE (factory, nullptr);
 	EXPECT_EQ (factory->getInstanceHandle (), &moduleAnchor);
-	EXPECT_EQ (VSTGUI::getResourceBasePath (), VSTGUI::UTF8String ("/plugins/Test.vst3/Contents/Resources"));
+	EXPECT_EQ (VSTGUI::getResourceBasePath (), VSTGUI::UTF8String (kModuleResources));
 
 	ASSERT_TRUE (Steinberg::enterModule ());
 	EXPECT_EQ (VSTGUI::getPlatformFactory (), factory) << "a second entry does not start VSTGUI again";
