@@ -2,6 +2,7 @@
 
 #include "engine/bbdlinegroup.h"
 #include "engine/onepole.h"
+#include "engine/portablemath.h"
 #include "engine/xorshift.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ void BbdLine::init(double requestedRate, std::uint32_t seed, double tolerance)
     const double inputCutoff = kInputCutoffHz * filterTolerance;
     input1.designLowpass(filterSampleRate, inputCutoff, kFirstSectionQ);
     input2.designLowpass(filterSampleRate, inputCutoff, kSecondSectionQ);
-    noiseCoef = static_cast<float>(std::exp(-kNoisePoleTimesRate / filterSampleRate));
+    noiseCoef = static_cast<float>(PortableMath::exp(-kNoisePoleTimesRate / filterSampleRate));
 
     // lastReconCutoff survives, so a line designed before follows the redesign threshold here too.
     updateReconstruction(clockHz);

@@ -21,7 +21,6 @@
 
 #include <array>
 #include <cassert>
-#include <cmath>
 #include <cstdint>
 
 namespace Zemlo {
@@ -312,8 +311,8 @@ template <class Lanes, int kChunk>
 void BbdLineGroup<Lanes, kChunk>::saturate(int begin, int end)
 {
     for (int i = begin; i < end; ++i) {
-        for (int k = 0; k < Lanes::kCount; ++k)
-            handover.shaped[i * Lanes::kCount + k] = std::tanh(handover.shaped[i * Lanes::kCount + k]);
+        float* shaped = handover.shaped + i * Lanes::kCount;
+        Lanes::storeLanes(shaped, Lanes::tanh(Lanes::loadLanes(shaped)));
     }
 }
 

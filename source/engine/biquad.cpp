@@ -1,6 +1,6 @@
 #include "engine/biquad.h"
 
-#include <cmath>
+#include "engine/portablemath.h"
 
 namespace Zemlo {
 
@@ -19,8 +19,8 @@ double usableCutoff(double sampleRate, double cutoffHz)
 void Biquad::designLowpass(double sampleRate, double cutoffHz, double q)
 {
     const double w = usableCutoff(sampleRate, cutoffHz) * 6.283185307179586 / sampleRate;
-    const double sinW = std::sin(w);
-    const double cosW = std::cos(w);
+    const double sinW = PortableMath::sin(w);
+    const double cosW = PortableMath::cos(w);
     const double alpha = sinW * (0.5 / q);
     const double inv = 1.0 / (alpha + 1.0);
     b0 = (1.0 - cosW) * 0.5 * inv;

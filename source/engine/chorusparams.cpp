@@ -1,13 +1,14 @@
 #include "engine/chorusparams.h"
 
+#include "engine/portablemath.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace Zemlo {
 
 double speedStepToHz(std::int32_t speedStep)
 {
-    return std::pow(200.0, static_cast<double>(speedStep) * 0.015625) * 0.05;
+    return PortableMath::pow(200.0, static_cast<double>(speedStep) * 0.015625) * 0.05;
 }
 
 float depthStepToDepth(std::int32_t depthStep)

@@ -1,6 +1,6 @@
 #include "engine/onepole.h"
 
-#include <cmath>
+#include "engine/portablemath.h"
 
 namespace Zemlo {
 
@@ -8,7 +8,7 @@ float onePoleCoefficient(double sampleRate, double seconds)
 {
     const double samples = sampleRate * seconds;
     if (samples > 1.0)
-        return static_cast<float>(1.0 - std::exp(-1.0 / samples));
+        return static_cast<float>(1.0 - PortableMath::exp(-1.0 / samples));
     return 1.0f;
 }
 

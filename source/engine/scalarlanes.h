@@ -5,6 +5,7 @@
 // registers.
 
 #include "engine/bbdline.h"
+#include "engine/portablemath.h"
 
 #include <array>
 #include <cmath>
@@ -53,6 +54,8 @@ struct ScalarLanes
     static Double splat(double x) { return x; }
     static Float splat(float x) { return x; }
     static Float constant(float x) { return x; }
+
+    static Float tanh(Float x) { return PortableMath::tanhf(x); }
 
     static void storeLanes(float* p, Float x) { p[0] = x; }
     static Float loadLanes(const float* p) { return p[0]; }

@@ -10,6 +10,7 @@
 #endif
 
 #include "engine/bbdline.h"
+#include "engine/tanhkernel.h"
 
 #include <emmintrin.h>
 
@@ -80,6 +81,23 @@ BitsPair shiftLeft(BitsPair x) { return {_mm_slli_epi32(x.v, kBits)}; }
 template <int kBits>
 BitsPair shiftRight(BitsPair x) { return {_mm_srli_epi32(x.v, kBits)}; }
 
+// What TanhKernel needs, lane by lane.
+struct PairDoubleOps
+{
+    static DoublePair splat(double x) { return {_mm_set1_pd(x)}; }
+    static DoublePair magnitude(DoublePair x) { return Zemlo::magnitude(x); }
+    static DoublePair lesserOf(DoublePair a, DoublePair b) { return Zemlo::lesserOf(a, b); }
+    static DoublePair powerOfTwo(DoublePair shifted)
+    {
+        const __m128i exponents = _mm_slli_epi64(_mm_castpd_si128(shifted.v), 52);
+        return {_mm_castsi128_pd(_mm_add_epi64(exponents, _mm_set1_epi64x(0x3FF0000000000000)))};
+    }
+    static DoublePair withSignOf(DoublePair magnitude, DoublePair x)
+    {
+        return {_mm_or_pd(magnitude.v, _mm_and_pd(_mm_set1_pd(-0.0), x.v))};
+    }
+};
+
 struct SsePairLanes
 {
     static constexpr int kCount = 2;
@@ -131,6 +149,9 @@ struct SsePairLanes
     // builds a uniform one from a scalar with an extra instruction on every use.
     static FloatPair constant(float x) { return {_mm_setr_ps(x, x, 0.0f, 0.0f)}; }
     static DoublePair pairOf(double first, double second) { return {_mm_setr_pd(first, second)}; }
+
+    // The saturation's tanh of both lanes, the same bits as PortableMath::tanhf of each.
+    static FloatPair tanh(FloatPair x) { return narrow(TanhKernel::tanhOfWidened<PairDoubleOps>(widen(x))); }
 
     static double laneValue(DoublePair x, int k) { return _mm_cvtsd_f64(k == 0 ? x.v : _mm_unpackhi_pd(x.v, x.v)); }
     static float laneValue(FloatPair x, int k)

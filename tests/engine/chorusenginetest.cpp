@@ -1,4 +1,5 @@
 #include "engine/chorusengine.h"
+#include "engine/portablemath.h"
 
 #include "testsignals.h"
 
@@ -37,6 +38,11 @@ Render render(ChorusEngine& engine, int samples, int block, std::uint32_t seed =
         out.right.insert(out.right.end(), outR.begin(), outR.end());
     }
     return out;
+}
+
+float sine(float radians)
+{
+    return static_cast<float>(PortableMath::sin(static_cast<double>(radians)));
 }
 
 void expectSameModulation(const ChorusEngine& a, const ChorusEngine& b)
@@ -144,7 +150,7 @@ TEST(ChorusEngine, SmoothedValuesGlideBySmoothCoefOfTheRemainingDistance)
     ChorusEngine engine;
     engine.prepare(48000.0, 64);
     const float coef = engine.getSmoothCoef();
-    EXPECT_EQ(coef, static_cast<float>(1.0 - std::exp(-1.0 / (48000.0 * 0.025))));
+    EXPECT_EQ(coef, static_cast<float>(1.0 - PortableMath::exp(-1.0 / (48000.0 * 0.025))));
 
     const ChorusEngine before = engine;
     engine.setParams(engine.getParams());
@@ -338,8 +344,8 @@ TEST(ChorusEngine, ExtremeSpeedStepsKeepTheOutputFinite)
 }
 
 // A fixed render at 48 kHz through a change of all three steps, pinned by the hash of its bits.
-// The value holds for x86-64 with glibc's libm (tanhf, exp, sin, cos, pow); another maths library
-// may differ in the last bits of those functions, and so in this hash.
+// The engine takes its elementary functions from PortableMath, not from the platform's maths
+// library, and so do the test tones here: the same hash holds on every platform.
 TEST(ChorusEngine, RenderingFixtureKeepsItsBits)
 {
     ChorusEngine engine;
@@ -352,16 +358,16 @@ TEST(ChorusEngine, RenderingFixtureKeepsItsBits)
             engine.setParams({56, 1, 24});
         for (int i = 0; i < 480; ++i) {
             const float t = static_cast<float>(block * 480 + i) / 48000.0f;
-            inL[i] = 0.5f * std::sin(6.2831855f * 220.0f * t) + noise.next(0.05f);
-            inR[i] = 0.5f * std::sin(6.2831855f * 331.0f * t);
+            inL[i] = 0.5f * sine(6.2831855f * 220.0f * t) + noise.next(0.05f);
+            inR[i] = 0.5f * sine(6.2831855f * 331.0f * t);
         }
         engine.process(inL.data(), inR.data(), outL.data(), outR.data(), 480);
         all.insert(all.end(), outL.begin(), outL.end());
         all.insert(all.end(), outR.begin(), outR.end());
     }
-    EXPECT_EQ(TestSignals::hashOf(all), 0xb6fb8f63d01e98deu);
-    EXPECT_EQ(TestSignals::bitsOf(all[10000]), 1049452578u) << all[10000];
-    EXPECT_EQ(TestSignals::bitsOf(all.back()), 3183624089u) << all.back();
+    EXPECT_EQ(TestSignals::hashOf(all), 0x5c481d9847a6e3feu);
+    EXPECT_EQ(TestSignals::bitsOf(all[10000]), 1049452577u) << all[10000];
+    EXPECT_EQ(TestSignals::bitsOf(all.back()), 3183624088u) << all.back();
 }
 
 } // namespace

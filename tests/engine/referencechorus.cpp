@@ -1,5 +1,7 @@
 #include "referencechorus.h"
 
+#include "engine/portablemath.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,7 +25,7 @@ float unitDraw(std::uint32_t r)
 float onePole(double rate, double seconds)
 {
     if (rate * seconds > 1.0)
-        return static_cast<float>(1.0 - std::exp(-1.0 / (rate * seconds)));
+        return static_cast<float>(1.0 - PortableMath::exp(-1.0 / (rate * seconds)));
     return 1.0f;
 }
 
@@ -47,8 +49,8 @@ void Biquad::designLowpass(double sampleRate, double cutoffHz, double q)
     if (std::isnan(cutoffHz))
         fc = 1.0;
     double w = fc * 6.283185307179586 / sampleRate;
-    double sinW = std::sin(w);
-    double cosW = std::cos(w);
+    double sinW = PortableMath::sin(w);
+    double cosW = PortableMath::cos(w);
     double alpha = sinW * (0.5 / q);
     double inv = 1.0 / (alpha + 1.0);
     b0 = (1.0 - cosW) * 0.5 * inv;
@@ -93,7 +95,7 @@ void BbdLine::init(double sr, std::uint32_t seed, double tolerance)
     input1.designLowpass(filterSampleRate, 11000.0 * filterTolerance, 0.5412);
     input2.designLowpass(filterSampleRate, 11000.0 * filterTolerance, 1.3066);
 
-    noiseCoef = static_cast<float>(std::exp(-26389.37829015426 / filterSampleRate));
+    noiseCoef = static_cast<float>(PortableMath::exp(-26389.37829015426 / filterSampleRate));
 
     updateReconstruction(clockHz);
     reset();
@@ -144,7 +146,7 @@ float BbdLine::tick(float input, float lfo, double depth, bool noiseOn)
 
     // 7. saturation
     float B = g > 0.0f ? 1.18f : 1.0f;
-    float s = tanhf(B * g) * 1.35f / B;
+    float s = PortableMath::tanhf(B * g) * 1.35f / B;
 
     // 8.
     buffer[writePos] = s;
@@ -224,7 +226,7 @@ ChorusEngine::ChorusEngine()
 
 void ChorusEngine::updateTargets()
 {
-    targetRate = std::pow(200.0, params.speedStep * 0.015625) * 0.05;
+    targetRate = PortableMath::pow(200.0, params.speedStep * 0.015625) * 0.05;
     targetDepth = params.depthStep == 1 ? 0.26f : 0.10f;
     targetPhaseOffset = static_cast<float>(std::clamp(params.modeStep, 0, 64) * 0.0078125);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // A deliberately plain, line-by-line transcription of the chorus, one sample and one line at a time,
-// sharing no code with the engine. It is the yardstick for the engine's restructured inner loop:
-// both must give the same bits.
+// sharing no code with the engine but its elementary functions (PortableMath's tanhf, exp, sin, cos
+// and pow, which stand where a maths library's would). It is the yardstick for the engine's
+// restructured inner loop, its paired tanh included: both must give the same bits.
 
 #include "engine/chorusparams.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/bbdline.h"
 #include "engine/chorusengine.h"
+#include "engine/portablemath.h"
 
 #include <cmath>
 #include <cstdint>
@@ -58,7 +59,7 @@ public:
         line.nominalClockHz = 78000.0;
         std::vector<float> out;
         for (int i = 0; i < 20000; ++i) {
-            const float lfo = 1.4f * std::sin(static_cast<float>(i) * 0.003f) + 0.05f * nextSample();
+            const float lfo = 1.4f * static_cast<float>(Zemlo::PortableMath::sin(i * 0.003)) + 0.05f * nextSample();
             const double depth = 0.3 + 0.05 * static_cast<double>(nextSample());
             out.push_back(line.tick(nextSample(), lfo, depth, i % 3000 < 2000));
         }
