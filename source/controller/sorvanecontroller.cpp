@@ -3,11 +3,15 @@
 #include "controller/chorusparameters.h"
 #include "controller/parameterstep.h"
 #include "plugin/identifiers.h"
+#include "ui/registercustomviews.h"
+#include "ui/vorneditor.h"
 
 #include "base/source/fstreamer.h"
 #include "pluginterfaces/base/ustring.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <new>
 
 namespace Zemlo {
@@ -88,7 +92,8 @@ tresult PLUGIN_API SorvaneController::initialize(Steinberg::FUnknown* context)
     const tresult result = EditController::initialize(context);
     if (result != kResultOk)
         return result;
-    // The editor's custom views are registered here, before any parameter, once the editor exists.
+    // Before any parameter, so that VSTGUI knows the custom controls before an editor is built.
+    registerCustomViews();
     addChorusParameters();
     addMeterParameters();
     return kResultOk;
@@ -124,6 +129,18 @@ void SorvaneController::addMeterParameter(const Steinberg::Vst::TChar* title, Pa
 {
     parameters.addParameter(title, nullptr, 0, 0.0, ParameterInfo::kIsReadOnly, static_cast<int32>(id),
                             Steinberg::Vst::kRootUnitId, nullptr);
+}
+
+// The editor starts without a delegate: the controller is none. Its zoom is recorded now and
+// takes effect when the host opens the window.
+Steinberg::IPlugView* PLUGIN_API SorvaneController::createView(Steinberg::FIDString name)
+{
+    if (!name || std::strcmp(name, Steinberg::Vst::ViewType::kEditor) != 0)
+        return nullptr;
+    auto* editor = new VornEditor(this, "view", "sorvaneeditor.uidesc");
+    editor->setAllowedZoomFactors({std::begin(kZoomFactors), std::end(kZoomFactors)});
+    editor->setZoomFactor(kInitialZoomFactor);
+    return editor;
 }
 
 // Reads the processor's record. Each parameter is set as soon as its field is read; fields

@@ -29,7 +29,12 @@ public:
     Steinberg::tresult PLUGIN_API getState(Steinberg::IBStream* state) SMTG_OVERRIDE;
     Steinberg::tresult PLUGIN_API getParameterInfo(Steinberg::int32 paramIndex,
                                                    Steinberg::Vst::ParameterInfo& info) SMTG_OVERRIDE;
-    // createView, which opens the editor, takes its place here once the editor exists.
+    // Answers a new editor for the view type "editor" and null for any other name.
+    Steinberg::IPlugView* PLUGIN_API createView(Steinberg::FIDString name) SMTG_OVERRIDE;
+
+    // The editor's zoom menu offers these factors; the window opens at the initial one.
+    static constexpr double kZoomFactors[] = {0.5, 0.75, 1.0, 1.25};
+    static constexpr double kInitialZoomFactor = 0.75;
 
 private:
     void addChorusParameters();
