@@ -4,8 +4,9 @@
 #   run-tests.sh [<workdir>]     (default: <repository>/out)
 # The dependency prefix (<workdir>/build-win-deps) is kept between runs and rebuilt only when its
 # inputs change; the build is <workdir>/build-win with its own wine prefix inside it.
-# SORVANE_WINDOWS_SUITES overrides the test folders that run (space-separated, relative to the
-# repository); SORVANE_JOBS the parallelism.
+# Every test folder that registers tests in the Windows build runs (the folders' own CMake files
+# leave out what has no meaning on Windows); SORVANE_WINDOWS_SUITES names the folders to run instead
+# (space-separated, relative to the repository). SORVANE_JOBS sets the parallelism.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 workdir="$(realpath -m "${1:-$here/out}")"
@@ -13,9 +14,6 @@ jobs="${SORVANE_JOBS:-$(nproc)}"
 deps="$workdir/build-win-deps"
 build="$workdir/build-win"
 prefix="$build/wineprefix"
-
-# Test folders whose programs cross-build and run under wine.
-suites=(${SORVANE_WINDOWS_SUITES:-tests/engine tests/sdk tests/windows})
 
 stage() { echo; echo "=== $* ==="; }
 seconds_since() { echo "$(( $(date +%s) - $1 ))s"; }
@@ -35,11 +33,25 @@ cmake -S "$here" -B "$build" -G Ninja \
   -DSORVANE_WINDOWS_DEPS="$deps" -DCMAKE_BUILD_TYPE=Release \
   -DSORVANE_BUILD_BENCH=OFF -DSORVANE_BUILD_TOOLS=OFF > "$build/configure.log" 2>&1 \
   || { cat "$build/configure.log"; exit 1; }
+# A folder registers tests when its CTest file adds a test or includes the list that test
+# discovery writes.
+registers_tests() {
+  grep -qE '^(add_test|include|subdirs)\(' "$build/$1/CTestTestfile.cmake" 2> /dev/null
+}
+if [ -n "${SORVANE_WINDOWS_SUITES:-}" ]; then
+  suites=($SORVANE_WINDOWS_SUITES)
+else
+  suites=()
+  for folder in "$here"/tests/*/; do
+    suites+=("tests/$(basename "$folder")")
+  done
+fi
 present=()
 for suite in "${suites[@]}"; do
-  if [ -f "$build/$suite/CTestTestfile.cmake" ]; then present+=("$suite"); else echo "skipping $suite: not part of this tree"; fi
+  if registers_tests "$suite"; then present+=("$suite"); else echo "skipping $suite: no tests in the Windows build"; fi
 done
 [ ${#present[@]} -gt 0 ] || { echo "none of the Windows test suites (${suites[*]}) is in the tree" >&2; exit 1; }
+echo "suites: ${present[*]}"
 targets=()
 for suite in "${present[@]}"; do targets+=("$suite/all"); done
 started=$(date +%s)
