@@ -1,0 +1,99 @@
+#include "openeditor.h"
+
+#include "plugin/identifiers.h"
+
+#include <filesystem>
+
+namespace Zemlo::Testing {
+
+using namespace Steinberg;
+
+EditorHost::EditorHost (IPtr<RecordingComponentHandler> handler)
+: module (SORVANE_BUNDLE), handler (std::move (handler)), plugFrame (owned (new RecordingPlugFrame))
+{
+    if (!module.isLoaded ())
+    {
+        failureText = module.errorMessage ();
+        return;
+    }
+    if (!makeController ())
+        return;
+    view = owned (controller->createView (Vst::ViewType::kEditor));
+    if (!view)
+    {
+        failureText = "createView (\"editor\") answered null";
+        return;
+    }
+    view->setFrame (plugFrame);
+}
+
+EditorHost::~EditorHost ()
+{
+    if (view)
+    {
+        if (editor ().getFrame ())
+            view->removed ();
+        view->setFrame (nullptr);
+        view = nullptr;
+    }
+    if (controller)
+    {
+        controller->setComponentHandler (nullptr);
+        controller->terminate ();
+        controller = nullptr;
+    }
+}
+
+bool EditorHost::makeController ()
+{
+    void* made = nullptr;
+    if (factory ().createInstance (SorvaneControllerUID.toTUID (), Vst::IEditController::iid.toTUID (), &made) !=
+            kResultOk ||
+        !made)
+    {
+        failureText = "the factory made no controller";
+        return false;
+    }
+    controller = owned (static_cast<Vst::IEditController*> (made));
+    if (controller->initialize (&hostContext) != kResultOk)
+    {
+        failureText = "the controller's initialize failed";
+        return false;
+    }
+    controller->setComponentHandler (handler);
+    return true;
+}
+
+tresult EditorHost::attach () { return view->attached (&parentWindow, kPlatformTypeHWND); }
+
+VSTGUI::OffscreenFrame& EditorHost::window ()
+{
+    // The module's window: no dynamic_cast, whose type test would compare the two copies' types.
+    return *static_cast<VSTGUI::OffscreenFrame*> (editor ().getFrame ()->getPlatformFrame ());
+}
+
+VornEditor& EditorHost::editor () { return *static_cast<VornEditor*> (view.get ()); }
+
+VSTGUI::CPoint EditorHost::at (double x, double y)
+{
+    const double zoom = editor ().getZoomFactor ();
+    return VSTGUI::CPoint (x * zoom, y * zoom);
+}
+
+OpenEditor::OpenEditor (IPtr<RecordingComponentHandler> handler) : host (std::move (handler)) {}
+
+void OpenEditor::SetUp ()
+{
+    ASSERT_EQ (host.failure (), "");
+    ASSERT_EQ (host.attach (), kResultOk);
+    ASSERT_NE (editor ().getFrame (), nullptr);
+}
+
+std::string snapshotPath (const std::string& name)
+{
+    const std::filesystem::path folder (SORVANE_EDITOR_SNAPSHOTS);
+    std::filesystem::create_directories (folder);
+    return (folder / name).string ();
+}
+
+} // namespace Zemlo::Testing

@@ -1,0 +1,161 @@
+// The editor's right-click menu: the four zoom items, the check mark, zooming the window through
+// the host, and the host's own context menu.
+#include "openeditor.h"
+
+#include "plugin/identifiers.h"
+
+#include "vstgui/lib/controls/coptionmenu.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Zemlo::Testing {
+namespace {
+
+using namespace Steinberg;
+using VSTGUI::COptionMenu;
+using VSTGUI::CPoint;
+using VSTGUI::CRect;
+using VSTGUI::MouseEventButtonState;
+using Titles = std::vector<std::string>;
+
+const std::vector<double> kZoomFactors {0.5, 0.75, 1.0, 1.25};
+const Titles kZoomItemsAt75 {"UI Zoom 50%", "*UI Zoom 75%", "UI Zoom 100%", "UI Zoom 125%"};
+/** A spot of bare panel, away from every control. */
+const CPoint kPanel (330., 270.);
+const CPoint kSpeedKnobCentre (160., 174.);
+
+/** The menu's entries: "-" for a separator, "*" before a checked title, ">" after a submenu's. */
+Titles describe (const COptionMenu& menu)
+{
+    Titles titles;
+    for (int32_t index = 0; index < menu.getNbEntries (); ++index)
+    {
+        auto entry = menu.getEntry (index);
+        if (entry->isSeparator ())
+            titles.push_back ("-");
+        else
+            titles.push_back ((entry->isChecked () ? "*" : "") + entry->getTitle ().getString () +
+                              (entry->getSubmenu () ? ">" : ""));
+    }
+    return titles;
+}
+
+class ZoomMenu : public OpenEditor
+{
+protected:
+    bool rightClick (const CPoint& where) { return window ().mouseDown (at (where), MouseEventButtonState::Right); }
+    COptionMenu* openMenu () { return window ().getOpenMenu (); }
+
+    /** The editor is as it was before the click: no delegate, the same factors in order. */
+    void expectNoTraceOfTheClick ()
+    {
+        EXPECT_EQ (editor ().getDelegate (), nullptr);
+        EXPECT_EQ (editor ().getAllowedZoomFactors (), kZoomFactors);
+    }
+};
+
+TEST_F (ZoomMenu, ARightClickListsTheFourZoomFactorsWithTheCurrentOneChecked)
+{
+    for (const CPoint& where : {kPanel, kSpeedKnobCentre})
+    {
+        EXPECT_TRUE (rightClick (where)) << "a menu shown consumes the click";
+        ASSERT_NE (openMenu (), nullptr);
+        EXPECT_EQ (describe (*openMenu ()), kZoomItemsAt75);
+        expectNoTraceOfTheClick ();
+        window ().dismissMenu ();
+    }
+    EXPECT_TRUE (edits ().empty ()) << "the knob under the mouse never saw the click";
+}
+
+TEST_F (ZoomMenu, ChoosingAnItemZoomsTheWindowThroughTheHostAndMovesTheMark)
+{
+    rightClick (kPanel);
+    ASSERT_TRUE (window ().chooseMenuItem (3));
+    expectNoTraceOfTheClick ();
+    EXPECT_EQ (editor ().getZoomFactor (), 1.25);
+    EXPECT_EQ (window ().getSize (), CRect (0., 0., 825., 375.)) << "495 x 225 enlarged by 125/75";
+    ASSERT_EQ (host.plugFrame->requests.size (), 1u);
+    EXPECT_EQ (host.plugFrame->requests[0].getWidth (), 825);
+    EXPECT_EQ (host.plugFrame->requests[0].getHeight (), 375);
+    ViewRect size;
+    host.view->getSize (&size);
+    EXPECT_EQ (size.getWidth (), 825);
+    EXPECT_EQ (size.getHeight (), 375);
+
+    rightClick (kPanel);
+    ASSERT_NE (openMenu (), nullptr);
+    EXPECT_EQ (describe (*openMenu ()), (Titles {"UI Zoom 50%", "UI Zoom 75%", "UI Zoom 100%", "*UI Zoom 125%"}));
+    ASSERT_TRUE (window ().chooseMenuItem (3));
+    EXPECT_EQ (editor ().getZoomFactor (), 1.25);
+    EXPECT_EQ (window ().getSize (), CRect (0., 0., 825., 375.));
+    EXPECT_EQ (host.plugFrame->requests.size (), 1u) << "the marked item changes nothing";
+
+    rightClick (kPanel);
+    ASSERT_TRUE (window ().chooseMenuItem (0));
+    EXPECT_EQ (editor ().getZoomFactor (), 0.5);
+    EXPECT_EQ (window ().getSize (), CRect (0., 0., 330., 150.));
+    EXPECT_EQ (host.plugFrame->requests.size (), 2u);
+    expectNoTraceOfTheClick ();
+}
+
+TEST_F (ZoomMenu, OnlyAPressOfTheRightButtonAloneOpensAMenu)
+{
+    MouseEventButtonState rightAndLeft (MouseEventButtonState::Right);
+    rightAndLeft.add (MouseEventButtonState::Left);
+    const CPoint where = at (kPanel);
+    window ().mouseDown (where, MouseEventButtonState::Left);
+    window ().mouseUp (where, MouseEventButtonState::Left);
+    window ().mouseDown (where, MouseEventButtonState::Middle);
+    window ().mouseDown (where, rightAndLeft);
+    window ().mouseMove (where, MouseEventButtonState::Right);
+    window ().mouseUp (where, MouseEventButtonState::Right);
+    EXPECT_TRUE (window ().getShownMenus ().empty ());
+    expectNoTraceOfTheClick ();
+
+    rightClick (kPanel);
+    EXPECT_EQ (window ().getShownMenus ().size (), 1u);
+}
+
+/** A host whose component handler gives context menus (IComponentHandler3). */
+class HostMenuEditor : public OpenEditor
+{
+protected:
+    HostMenuEditor () : OpenEditor (owned (new ContextMenuHandler)) {}
+
+    ContextMenuHandler& menuHost () { return static_cast<ContextMenuHandler&> (*host.handler); }
+    bool rightClick (const CPoint& where) { return window ().mouseDown (at (where), MouseEventButtonState::Right); }
+};
+
+TEST_F (HostMenuEditor, TheZoomItemsJoinTheHostsMenuAndChoosingOneZooms)
+{
+    EXPECT_TRUE (rightClick (kPanel));
+    ASSERT_EQ (menuHost ().menus.size (), 1u);
+    HostContextMenu& hostMenu = *menuHost ().menus[0];
+    Titles expected {"Host item"};
+    expected.insert (expected.end (), kZoomItemsAt75.begin (), kZoomItemsAt75.end ());
+    EXPECT_EQ (hostMenu.describe (), expected);
+    EXPECT_EQ (hostMenu.popups, 1);
+    EXPECT_TRUE (window ().getShownMenus ().empty ()) << "the host shows the menu, not the editor";
+
+    ASSERT_TRUE (hostMenu.choose ("UI Zoom 100%"));
+    EXPECT_EQ (editor ().getZoomFactor (), 1.0);
+    EXPECT_EQ (window ().getSize (), CRect (0., 0., 660., 300.));
+    ASSERT_EQ (host.plugFrame->requests.size (), 1u);
+    EXPECT_EQ (host.plugFrame->requests[0].getWidth (), 660);
+    EXPECT_EQ (editor ().getDelegate (), nullptr);
+    EXPECT_EQ (editor ().getAllowedZoomFactors (), kZoomFactors);
+}
+
+TEST_F (HostMenuEditor, TheHostIsToldOfTheParameterUnderTheMouse)
+{
+    rightClick (kSpeedKnobCentre);
+    rightClick (kPanel);
+    EXPECT_EQ (menuHost ().requests,
+               (std::vector<std::optional<Vst::ParamID>> {Vst::ParamID {kSpeedId}, std::nullopt}));
+    EXPECT_TRUE (edits ().empty ());
+}
+
+} // namespace
+} // namespace Zemlo::Testing

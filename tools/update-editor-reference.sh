@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Remakes the editor's reference images in tests/editor/reference from the window that the built
+# module draws now. Run it when the artwork (tools/artwork/generate.sh) or the drawing changes on
+# purpose, look at the new images, and commit them with the change.
+#
+#   bash tools/update-editor-reference.sh [build folder]      (default: build-reference)
+set -euo pipefail
+
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$repo/build-reference}"
+
+generator=(-G Ninja)
+command -v ninja >/dev/null || generator=()
+[ -f "$build/CMakeCache.txt" ] || generator+=(-DCMAKE_BUILD_TYPE=Release)
+cmake -S "$repo" -B "$build" "${generator[@]}" >/dev/null
+cmake --build "$build" --target Sorvane sorvane_editor_tests -j4
+SORVANE_UPDATE_REFERENCE=1 "$build/tests/editor/sorvane_editor_tests" --gtest_filter='EditorWindow.*'
+echo "Look at $repo/tests/editor/reference/*.png before committing them."
