@@ -5,13 +5,13 @@
 // lines do the same arithmetic on different data every sample). Each lane computes exactly what a
 // line's tick is defined to compute, in the same precision and order.
 //
-// The group works through chunks of up to kChunk samples. A tick is split where the saturation's
-// tanh is called: the first half (clock, delay, input pair, compressor) runs over the chunk, then
-// the tanh calls, then the second half (ring, interpolation, reconstruction pair, expander,
-// noise). No half calls out of its loop, so the compiler can keep state and constants in registers
-// across samples. A sample
-// whose clock calls for a new reconstruction design ends its first half early; the design is made
-// between the second halves of that sample and the one before, exactly where a tick makes it.
+// The group works through chunks of up to kChunk samples. A tick is split at the saturation's
+// tanh: the first half (clock, delay, input pair, compressor) runs over the chunk, then the tanh of
+// every sample (a pass of its own, whose polynomial constants stay in registers), then the second
+// half (ring, interpolation, reconstruction pair, expander, noise). No pass calls out of its loop,
+// so the compiler can keep state and constants in registers across samples. A sample whose clock
+// calls for a new reconstruction design ends its first half early; the design is made between the
+// second halves of that sample and the one before, exactly where a tick makes it.
 //
 // For the span of its life the group holds the lines' per-sample state; store() hands it back.
 
