@@ -339,13 +339,14 @@ TEST(PortableMath, ResultsKeepTheirBitsOnEveryPlatform)
         const double angle = sweep.next(-4.0, 4.0);
         trigBits.add(PortableMath::sin(angle));
         trigBits.add(PortableMath::cos(angle));
-        powBits.add(PortableMath::pow(sweep.next(0.0, 1000.0), sweep.next(-60.0, 60.0)));
+        const double base = sweep.next(0.0, 1000.0);
+        powBits.add(PortableMath::pow(base, sweep.next(-60.0, 60.0)));
     }
     for (int k = -1000; k <= 1000; ++k)
         powBits.add(PortableMath::pow(200.0, k * 0.015625));
     EXPECT_EQ(expBits.value(), 0x25f34ebee61568aeu);
     EXPECT_EQ(trigBits.value(), 0xc7592e2f8194bc65u);
-    EXPECT_EQ(powBits.value(), 0x796dbc639692c8a4u);
+    EXPECT_EQ(powBits.value(), 0x1e4f55552ba2909cu);
 }
 
 } // namespace
