@@ -7,7 +7,7 @@ namespace Zemlo {
 // Reads the number at the start of a text that the host hands over as typed by the user, with
 // the SDK's reader: leading blanks are skipped and whatever follows the number is ignored.
 // Answers false, leaving `number` untouched, for a null text, a text that does not begin with a
-// number, and a text that is not valid UTF-16 (on which the SDK's reader would throw).
+// number, and a text that is not valid UTF-16.
 bool scanTypedNumber(const Steinberg::Vst::TChar* text, double& number);
 
 } // namespace Zemlo

@@ -140,31 +140,26 @@ TEST(ScaleParameterTyping, RefusesATextWithoutANumberAndLeavesTheValue)
     EXPECT_EQ(value, 0.77);
 }
 
-// A stray low surrogate makes the text invalid UTF-16. The SDK's reader on Linux converts the text
-// to UTF-8 first and throws on it; no exception may reach the host, so the text is refused. On
-// Windows the reader scans the 16-bit text as it stands and stops at the stray unit as at any
-// other character that cannot continue the number.
-TEST(TypedText, ThatIsNotValidUtf16ThrowsNothingToTheHost)
+// Texts that are not valid UTF-16 (a stray low surrogate, a high surrogate without its partner)
+// are refused on every platform and throw nothing to the host; a proper surrogate pair after the
+// number is read like any other trailing character.
+TEST(TypedText, ThatIsNotValidUtf16IsRefusedOnEveryPlatform)
 {
-    const Steinberg::Vst::TChar invalid[] = {u'5', 0xDC00, u'1', 0};
-    struct Row
+    const Steinberg::Vst::TChar strayLow[] = {u'5', 0xDC00, u'1', 0};
+    const Steinberg::Vst::TChar loneHigh[] = {u'5', 0xD800, 0};
+    const Steinberg::Vst::TChar pair[] = {u'5', 0xD83C, 0xDFB8, 0};
+    const IPtr<Parameter> parameters[] = {owned(makeScaleParameter()), owned(makeDepthParameter()),
+                                          owned(makeModeParameter())};
+    for (const IPtr<Parameter>& parameter : parameters)
     {
-        IPtr<Parameter> parameter;
-        ParamValue readOnWindows; // the value of the leading "5"
-    };
-    const Row rows[] = {{owned(makeScaleParameter()), 0.5},
-                        {owned(makeDepthParameter()), 5.0},
-                        {owned(makeModeParameter()), 5.0}};
-    for (const Row& row : rows)
-    {
+        for (const Steinberg::Vst::TChar* invalid : {strayLow, loneHigh})
+        {
+            ParamValue value = 0.77;
+            EXPECT_FALSE(parameter->fromString(invalid, value));
+            EXPECT_EQ(value, 0.77);
+        }
         ParamValue value = 0.77;
-#if SMTG_OS_WINDOWS
-        EXPECT_TRUE(row.parameter->fromString(invalid, value));
-        EXPECT_EQ(value, row.readOnWindows);
-#else
-        EXPECT_FALSE(row.parameter->fromString(invalid, value));
-        EXPECT_EQ(value, 0.77);
-#endif
+        EXPECT_TRUE(parameter->fromString(pair, value));
     }
 }
 
