@@ -58,5 +58,8 @@ fi
 stage "Windows build: cross-built with mingw-w64, tests under wine"
 bash "$here/tools/windows/run-tests.sh" "$out"
 
+stage "Engine output identical on Linux and on Windows"
+bash "$here/tools/engine-bitcheck/windows.sh" "$out"
+
 echo
 echo "All test stages passed."
