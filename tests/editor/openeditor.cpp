@@ -38,6 +38,10 @@ EditorHost::~EditorHost ()
     }
     if (controller)
     {
+        // The host's knob mode belongs to the module, not to this controller: back to the
+        // circular mode every host starts with, for the next test in the process.
+        if (FUnknownPtr<Vst::IEditController2> withKnobMode {controller})
+            withKnobMode->setKnobMode (Vst::kCircularMode);
         controller->setComponentHandler (nullptr);
         controller->terminate ();
         controller = nullptr;
