@@ -9,12 +9,12 @@
 #pragma once
 
 #include "hostdoubles.h"
+#include "moduleloader.h"
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/gui/iplugview.h"
 #include "pluginterfaces/vst/ivsteditcontroller.h"
-#include "moduleloader.h"
 #include "ui/vorneditor.h"
 #include "vstgui/lib/platform/offscreen/offscreenframe.h"
 
