@@ -3,7 +3,7 @@
 // 512; compare their times per block.
 
 #include "engine/chorusengine.h"
-#include "parameterchanges.h"
+#include "hosting/parameterchanges.h"
 #include "plugin/sorvaneprocessor.h"
 
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
@@ -99,8 +99,8 @@ private:
     float* outputs[2];
     AudioBusBuffers inBus;
     AudioBusBuffers outBus;
-    Zemlo::TestSupport::ParameterChanges changes;
-    Zemlo::TestSupport::ParameterChanges meters;
+    Zemlo::Hosting::ParameterChanges changes;
+    Zemlo::Hosting::ParameterChanges meters;
     ProcessData data;
 };
 

@@ -1,7 +1,7 @@
 // State loads and saves on the main thread while blocks run on an audio thread, the way hosts do it
 // when a preset is chosen during playback. Meant to be clean under ThreadSanitizer.
 
-#include "parameterchanges.h"
+#include "hosting/parameterchanges.h"
 #include "plugin/identifiers.h"
 #include "processorhost.h"
 #include "referencechorus.h"
@@ -18,7 +18,7 @@ namespace {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
-using TestSupport::ParameterChanges;
+using Hosting::ParameterChanges;
 
 TEST(ProcessorConcurrency, StateLoadsDuringPlaybackAreSafeAndTakeEffect)
 {

@@ -1,7 +1,7 @@
 // Meter output as the host receives it: one point at offset 0 for each meter that changed, nothing
 // without an output list, everything again after activation, and the peak's fall between blocks.
 
-#include "parameterchanges.h"
+#include "hosting/parameterchanges.h"
 #include "plugin/identifiers.h"
 #include "plugin/peakmeter.h"
 #include "processorhost.h"
@@ -16,7 +16,7 @@ namespace {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
-using TestSupport::ParameterChanges;
+using Hosting::ParameterChanges;
 
 constexpr int32 kBlock = 64;
 const float kFullScaleMeter = static_cast<float>(72.0 * (1.0 / 84.0));
@@ -47,7 +47,7 @@ protected:
     // The input meter's reported value, or a negative number when it was not reported.
     float reportedInputMeter() const
     {
-        const TestSupport::ParamValueQueue* queue = meters.find(kInputMeterId);
+        const Hosting::ParamValueQueue* queue = meters.find(kInputMeterId);
         if (queue == nullptr)
             return -1.0f;
         EXPECT_EQ(queue->points().size(), 1u);

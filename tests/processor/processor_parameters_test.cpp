@@ -1,7 +1,7 @@
 // Parameter changes as a host delivers them: the step of each normalised value, the last point of a
 // queue, the queues that are skipped, and blocks that carry changes but no audio.
 
-#include "parameterchanges.h"
+#include "hosting/parameterchanges.h"
 #include "plugin/identifiers.h"
 #include "processorhost.h"
 #include "referencechorus.h"
@@ -18,7 +18,7 @@ namespace {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
-using TestSupport::ParameterChanges;
+using Hosting::ParameterChanges;
 
 constexpr int32 kBlock = 128;
 constexpr int32 kSpeedField = 2;

@@ -1,8 +1,8 @@
 // What process does on the audio thread: no heap, no lock, no system call, except that a block
 // longer than the scratch arrays grows them once; and a growth that finds no memory is survived.
 
-#include "parameterchanges.h"
 #include "audiothreadaudit.h"
+#include "hosting/parameterchanges.h"
 #include "plugin/identifiers.h"
 #include "processorhost.h"
 #include "referencechorus.h"
@@ -16,7 +16,7 @@ namespace {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
-using TestSupport::ParameterChanges;
+using Hosting::ParameterChanges;
 
 struct BusCase
 {

@@ -1,7 +1,7 @@
 // Mono and stereo buses: which channels feed the engine, where its outputs go, what the meters see,
 // and blocks longer than the host announced.
 
-#include "parameterchanges.h"
+#include "hosting/parameterchanges.h"
 #include "plugin/identifiers.h"
 #include "plugin/peakmeter.h"
 #include "processorhost.h"
@@ -18,7 +18,7 @@ namespace {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
-using TestSupport::ParameterChanges;
+using Hosting::ParameterChanges;
 
 constexpr float kUntouched = 0.125f;
 
@@ -41,7 +41,7 @@ std::vector<float> mean(const std::vector<float>& a, const std::vector<float>& b
 void expectMeter(const ParameterChanges& meters, ParamID id, float value)
 {
     SCOPED_TRACE(::testing::Message() << "meter " << id);
-    const TestSupport::ParamValueQueue* queue = meters.find(id);
+    const Hosting::ParamValueQueue* queue = meters.find(id);
     ASSERT_NE(queue, nullptr);
     ASSERT_EQ(queue->points().size(), 1u);
     EXPECT_EQ(queue->points()[0].sampleOffset, 0);

@@ -1,16 +1,61 @@
 #include "renderer.h"
 
-#include "parameterchanges.h"
+#include "hosting/parameterchanges.h"
 #include "plugin/identifiers.h"
 #include "pluginterfaces/vst/ivstprocesscontext.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 using namespace Steinberg;
 
 namespace Zemlo::Host {
 
 namespace {
+
+using Hosting::ParameterChanges;
+using Hosting::ParamValueQueue;
+
+// Room for the controller's own edits of one parameter between two blocks. The host opens no
+// editor, so only a controller that edits by itself makes any; more are refused with an error.
+constexpr std::size_t kEditsPerBlock = 64;
+
+// Lists with a queue for each of the plug-in's parameters, each with room for `pointsPerQueue`
+// points: every ID that a block carries, in or out, is one of the controller's parameters.
+ParameterChanges makeChanges(PluginInstance& plugin, std::size_t pointsPerQueue)
+{
+    return ParameterChanges(plugin.controller().getParameterCount(), static_cast<int32>(pointsPerQueue));
+}
+
+// The most automation events that fall into any one block; the events come in the order of their
+// positions.
+std::size_t mostEventsInOneBlock(const RenderJob& job)
+{
+    std::size_t most = 0;
+    std::size_t inBlock = 0;
+    int64 block = -1;
+    for (const AutomationEvent& event : job.automation)
+    {
+        const int64 eventBlock = event.samplePosition / job.blockSize;
+        inBlock = eventBlock == block ? inBlock + 1 : 1;
+        block = eventBlock;
+        most = std::max(most, inBlock);
+    }
+    return most;
+}
+
+// A point for `id` in the block, after the points already given for it. Only the controller's
+// edits can overflow a queue sized for the job.
+void addChange(ParameterChanges& changes, Vst::ParamID id, int32 sampleOffset, Vst::ParamValue value)
+{
+    int32 queueIndex = 0;
+    int32 pointIndex = 0;
+    Vst::IParamValueQueue* queue = changes.addParameterData(id, queueIndex);
+    if (queue == nullptr || queue->addPoint(sampleOffset, value, pointIndex) != kResultOk)
+        throw std::runtime_error("more changes of parameter " + std::to_string(id) +
+                                 " fall into one block than the host has room for");
+}
 
 // The audio of one block: interleaved as the files hold it, one array per channel as the
 // processor takes it.
@@ -82,14 +127,14 @@ void collectInputChanges(PluginInstance& plugin, const RenderJob& job, int64 blo
     if (blockStart == 0)
     {
         for (const ParameterSetting& setting : job.initialSettings)
-            changes.add(setting.id, 0, setting.value);
+            addChange(changes, setting.id, 0, setting.value);
     }
     for (const EditRecorder::Edit& edit : plugin.edits().takeEdits())
-        changes.add(edit.id, 0, edit.value);
+        addChange(changes, edit.id, 0, edit.value);
     for (; nextEvent < job.automation.size() && job.automation[nextEvent].samplePosition < blockStart + frames; ++nextEvent)
     {
         const AutomationEvent& event = job.automation[nextEvent];
-        changes.add(event.setting.id, static_cast<int32>(event.samplePosition - blockStart), event.setting.value);
+        addChange(changes, event.setting.id, static_cast<int32>(event.samplePosition - blockStart), event.setting.value);
         // The controller follows the automation as it plays, as a host's generic editor would.
         plugin.controller().setParamNormalized(event.setting.id, event.setting.value);
     }
@@ -98,13 +143,13 @@ void collectInputChanges(PluginInstance& plugin, const RenderJob& job, int64 blo
 // The processor's output changes go to the controller, and the meters are kept for the summary.
 void takeOutputChanges(PluginInstance& plugin, ParameterChanges& changes, MeterReading& meters)
 {
-    for (int32 i = 0; i < changes.getParameterCount(); ++i)
+    for (int32 i = 0; i < changes.queueCount(); ++i)
     {
-        ParamValueQueue& queue = changes.queue(i);
-        if (queue.getPointCount() == 0)
+        const ParamValueQueue& queue = changes.queue(i);
+        if (queue.points().empty())
             continue;
-        const Vst::ParamID id = queue.getParameterId();
-        const Vst::ParamValue value = queue.lastValue();
+        const Vst::ParamID id = queue.parameterId();
+        const Vst::ParamValue value = queue.points().back().value;
         plugin.controller().setParamNormalized(id, value);
         if (id == kInputMeterId)
             meters.input = value;
@@ -121,8 +166,11 @@ int64 render(PluginInstance& plugin, SoundFileReader& input, SoundFileWriter& ou
              ProgressBar& progress, MeterReading& meters)
 {
     BlockAudio audio(input.channels(), job.blockSize);
-    ParameterChanges inputChanges;
-    ParameterChanges outputChanges;
+    // The initial settings and all the events of the busiest block could be changes of one
+    // parameter; the processor's output changes get a point for each frame.
+    ParameterChanges inputChanges =
+        makeChanges(plugin, job.initialSettings.size() + mostEventsInOneBlock(job) + kEditsPerBlock);
+    ParameterChanges outputChanges = makeChanges(plugin, static_cast<std::size_t>(job.blockSize));
     Vst::ProcessContext context {};
     context.sampleRate = input.sampleRate();
 
@@ -162,9 +210,9 @@ int64 render(PluginInstance& plugin, SoundFileReader& input, SoundFileWriter& ou
 
 void deliverWithoutAudio(PluginInstance& plugin, const std::vector<ParameterSetting>& settings)
 {
-    ParameterChanges changes;
+    ParameterChanges changes = makeChanges(plugin, settings.size());
     for (const ParameterSetting& setting : settings)
-        changes.add(setting.id, 0, setting.value);
+        addChange(changes, setting.id, 0, setting.value);
     Vst::ProcessData data;
     data.processMode = Vst::kOffline;
     data.symbolicSampleSize = Vst::kSample32;

@@ -34,7 +34,8 @@ struct MeterReading
 
 // The processor must be set up for the reader's channel count and sample rate and active, with
 // blocks of up to job.blockSize frames (a ProcessingSession). Answers the frames rendered.
-// Throws std::runtime_error when a file cannot be read or written.
+// Throws std::runtime_error when a file cannot be read or written, or when the controller makes more
+// edits of one parameter between two blocks than the host has room for.
 Steinberg::int64 render(PluginInstance& plugin, SoundFileReader& input, SoundFileWriter& output, const RenderJob& job,
                         ProgressBar& progress, MeterReading& meters);
 

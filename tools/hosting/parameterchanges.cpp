@@ -1,6 +1,6 @@
-#include "parameterchanges.h"
+#include "hosting/parameterchanges.h"
 
-namespace Zemlo::TestSupport {
+namespace Zemlo::Hosting {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -125,4 +125,4 @@ tresult PLUGIN_API ParameterChanges::queryInterface(const TUID iid, void** obj)
     return answerInterface<IParameterChanges>(this, iid, obj);
 }
 
-} // namespace Zemlo::TestSupport
+} // namespace Zemlo::Hosting

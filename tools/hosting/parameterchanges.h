@@ -1,6 +1,7 @@
 #pragma once
 
-// Host-side parameter change lists and queues, as a host hands them to IAudioProcessor::process.
+// Host-side parameter change lists and queues, as a host hands them to IAudioProcessor::process:
+// the changes that go into a block and the changes (the meters) that the processor sends back.
 // All storage is reserved up front, so a processor's audio thread never makes them allocate: a full
 // list answers addParameterData with null and a full queue refuses addPoint, as a host with no room
 // left would.
@@ -9,7 +10,7 @@
 
 #include <vector>
 
-namespace Zemlo::TestSupport {
+namespace Zemlo::Hosting {
 
 class ParamValueQueue final : public Steinberg::Vst::IParamValueQueue
 {
@@ -61,6 +62,8 @@ public:
     ParamValueQueue* addQueue(Steinberg::Vst::ParamID id);
     // The queue of `id` in use, or null.
     const ParamValueQueue* find(Steinberg::Vst::ParamID id) const;
+    // The queue at `index` of those in use (0 <= index < queueCount()).
+    const ParamValueQueue& queue(Steinberg::int32 index) const { return queues[static_cast<std::size_t>(index)]; }
     Steinberg::int32 queueCount() const { return used; }
 
     Steinberg::int32 PLUGIN_API getParameterCount() override { return used; }
@@ -78,4 +81,4 @@ private:
     Steinberg::int32 used = 0;
 };
 
-} // namespace Zemlo::TestSupport
+} // namespace Zemlo::Hosting
