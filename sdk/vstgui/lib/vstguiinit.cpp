@@ -1,7 +1,11 @@
 #include "vstguiinit.h"
 
 #include "platform/iplatformfactory.h"
+#if defined(_WIN32)
+#include "platform/win32/win32factory.h"
+#else
 #include "platform/offscreen/offscreenfactory.h"
+#endif
 
 #include <memory>
 
@@ -17,9 +21,12 @@ std::unique_ptr<IPlatformFactory>& platformFactory ()
 
 void init (PlatformInstanceHandle instance)
 {
-	// Windows in memory are this build's only windows; a platform with real windows makes its
-	// own factory here.
+#if defined(_WIN32)
+	platformFactory () = std::make_unique<Win32Factory> (instance);
+#else
+	// Windows in memory are this build's only windows elsewhere.
 	platformFactory () = std::make_unique<OffscreenFactory> (instance);
+#endif
 }
 
 void exit () { platformFactory ().reset (); }
