@@ -3,6 +3,10 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+// Paths are UTF-8 everywhere; on Windows the files are then opened by their wide names, not in the
+// system's ANSI code page, which would miss folders named with other letters.
+#define STBI_WINDOWS_UTF8
+#define STBIW_WINDOWS_UTF8
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"

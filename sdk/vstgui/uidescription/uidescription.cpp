@@ -9,6 +9,7 @@
 #include "vstgui/uidescription/uiviewfactory.h"
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -46,7 +47,8 @@ IViewFactory* defaultViewFactory ()
 
 bool readWholeFile (const std::string& path, std::string& text)
 {
-	std::ifstream file (path, std::ios::binary);
+	// path is UTF-8: on Windows the file is opened by its wide name, not in the ANSI code page.
+	std::ifstream file (std::filesystem::u8path (path), std::ios::binary);
 	if (!file)
 		return false;
 	std::ostringstream contents;
