@@ -1,0 +1,200 @@
+// The built module's sound, pinned: a fixed input through the processor that the module's factory
+// makes, with fixed parameters, gives output whose hash is written down here. The same test runs
+// in the Linux and in the Windows build, so the Windows module passes only when it gives the Linux
+// module's bits.
+#include "moduleloader.h"
+
+#include "plugin/identifiers.h"
+#include "pluginterfaces/base/smartpointer.h"
+#include "pluginterfaces/vst/ivstaudioprocessor.h"
+#include "pluginterfaces/vst/ivstcomponent.h"
+#include "public.sdk/source/common/memorystream.h"
+#include "public.sdk/source/vst/hosting/hostclasses.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iomanip>
+#include <sstream>
+#include <vector>
+
+namespace Zemlo::Testing {
+namespace {
+
+using namespace Steinberg;
+
+constexpr double kSampleRate = 48000.;
+constexpr int32 kMaxBlock = 512;
+constexpr int32 kTotalSamples = 48000;
+/** Blocks of uneven lengths, repeated, as hosts hand them out. */
+constexpr std::array<int32, 5> kBlockLengths {512, 100, 1, 333, 64};
+
+/** The output of the run below, computed by the Linux build. */
+constexpr uint64_t kExpectedOutputHash = 0x92a465743c2abf0bull;
+
+/** White noise from a linear congruential generator, in float operations that are exact, so that
+    every platform feeds the module the same samples. */
+class Noise
+{
+public:
+    explicit Noise (uint32_t seed) : state (seed) {}
+    float next ()
+    {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float> (static_cast<int32_t> (state)) * (0.5f / 2147483648.f);
+    }
+
+private:
+    uint32_t state;
+};
+
+/** FNV-1a over bytes, in the order given. */
+class OutputHash
+{
+public:
+    void add (const float* samples, int32 count)
+    {
+        for (int32 i = 0; i < count; ++i)
+        {
+            uint8_t bytes[sizeof (float)];
+            std::memcpy (bytes, &samples[i], sizeof (float));
+            // Little-endian on both platforms; the hash reads the bytes as they lie.
+            for (uint8_t byte : bytes)
+                value = (value ^ byte) * 0x100000001b3ull;
+        }
+    }
+    uint64_t get () const { return value; }
+
+private:
+    uint64_t value {0xcbf29ce484222325ull};
+};
+
+std::string hex (uint64_t value)
+{
+    std::ostringstream text;
+    text << "0x" << std::hex << std::setw (16) << std::setfill ('0') << value;
+    return text.str ();
+}
+
+/** The component state that sets the three steps. */
+IPtr<MemoryStream> stateWith (int32 speedStep, int32 depthStep, int32 modeStep)
+{
+    auto stream = owned (new MemoryStream);
+    for (int32 field : {kStateVersion, kPositionCount, speedStep, depthStep, modeStep})
+    {
+        uint8_t bytes[4];
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = static_cast<uint8_t> (static_cast<uint32_t> (field) >> (8 * i));
+        stream->write (bytes, 4, nullptr);
+    }
+    stream->seek (0, IBStream::kIBSeekSet, nullptr);
+    return stream;
+}
+
+class ModuleOutput : public ::testing::Test
+{
+protected:
+    void SetUp () override
+    {
+        ASSERT_TRUE (module.isLoaded ()) << module.errorMessage ();
+        void* made = nullptr;
+        ASSERT_EQ (module.factory ()->createInstance (SorvaneProcessorUID.toTUID (), Vst::IComponent::iid.toTUID (),
+                                                     &made),
+                   kResultOk);
+        component = owned (static_cast<Vst::IComponent*> (made));
+        processor = FUnknownPtr<Vst::IAudioProcessor> (component);
+        ASSERT_TRUE (processor);
+        ASSERT_EQ (component->initialize (&hostContext), kResultOk);
+        Vst::SpeakerArrangement stereo = Vst::SpeakerArr::kStereo;
+        ASSERT_EQ (processor->setBusArrangements (&stereo, 1, &stereo, 1), kResultTrue);
+        Vst::ProcessSetup setup {Vst::kRealtime, Vst::kSample32, kMaxBlock, kSampleRate};
+        ASSERT_EQ (processor->setupProcessing (setup), kResultOk);
+    }
+
+    void TearDown () override
+    {
+        if (component)
+            component->terminate ();
+    }
+
+    void start ()
+    {
+        ASSERT_EQ (component->setActive (true), kResultOk);
+        processor->setProcessing (true);
+    }
+
+    void stop ()
+    {
+        processor->setProcessing (false);
+        component->setActive (false);
+    }
+
+    /** Processes count samples of input, in the blocks above, into the hash. */
+    void render (int32 count)
+    {
+        std::vector<float> inL (kMaxBlock), inR (kMaxBlock), outL (kMaxBlock), outR (kMaxBlock);
+        float* inputs[] = {inL.data (), inR.data ()};
+        float* outputs[] = {outL.data (), outR.data ()};
+        Vst::AudioBusBuffers inBus {};
+        inBus.numChannels = 2;
+        inBus.channelBuffers32 = inputs;
+        Vst::AudioBusBuffers outBus {};
+        outBus.numChannels = 2;
+        outBus.channelBuffers32 = outputs;
+        Vst::ProcessData data {};
+        data.processMode = Vst::kRealtime;
+        data.symbolicSampleSize = Vst::kSample32;
+        data.numInputs = 1;
+        data.numOutputs = 1;
+        data.inputs = &inBus;
+        data.outputs = &outBus;
+
+        for (int32 done = 0; done < count;)
+        {
+            const int32 length = std::min (kBlockLengths[block++ % kBlockLengths.size ()], count - done);
+            for (int32 i = 0; i < length; ++i)
+            {
+                inL[i] = noiseL.next ();
+                inR[i] = noiseR.next ();
+            }
+            data.numSamples = length;
+            ASSERT_EQ (processor->process (data), kResultOk);
+            hash.add (outL.data (), length);
+            hash.add (outR.data (), length);
+            for (int32 i = 0; i < length; ++i)
+                peak = std::max ({peak, std::fabs (outL[i]), std::fabs (outR[i])});
+            done += length;
+        }
+    }
+
+    ModuleLoader module {SORVANE_BUNDLE};
+    Vst::HostApplication hostContext;
+    IPtr<Vst::IComponent> component;
+    IPtr<Vst::IAudioProcessor> processor;
+    Noise noiseL {1u};
+    Noise noiseR {2u};
+    size_t block {0};
+    OutputHash hash;
+    float peak {0.f};
+};
+
+// Deep, fast and nearly in phase for the first half second; then a state load in the middle of
+// the run sends the engine gliding to shallow, slow and wide.
+TEST_F (ModuleOutput, IsTheSameOnEveryPlatform)
+{
+    ASSERT_EQ (component->setState (stateWith (48, 1, 20)), kResultOk);
+    start ();
+    render (kTotalSamples / 2);
+    ASSERT_EQ (component->setState (stateWith (10, 0, 64)), kResultOk);
+    render (kTotalSamples / 2);
+    stop ();
+    EXPECT_GT (peak, 0.05f) << "a hash of silence would tell little";
+    EXPECT_EQ (hex (hash.get ()), hex (kExpectedOutputHash));
+}
+
+} // namespace
+} // namespace Zemlo::Testing
