@@ -61,7 +61,8 @@ class BundleCopy : public ::testing::Test
 protected:
     void SetUp () override
     {
-        root = fs::u8path (SORVANE_MODULE_COPIES);
+        // A folder of each test's own: CTest runs the tests in parallel.
+        root = fs::u8path (SORVANE_MODULE_COPIES) / ::testing::UnitTest::GetInstance ()->current_test_info ()->name ();
         fs::remove_all (root);
         fs::create_directories (root);
     }

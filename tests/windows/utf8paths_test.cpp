@@ -29,7 +29,9 @@ protected:
         fs::remove_all (root);
     }
 
-    const fs::path root = fs::u8path (SORVANE_SCRATCH);
+    // A folder of each test's own: CTest runs the tests in parallel.
+    const fs::path root =
+        fs::u8path (SORVANE_SCRATCH) / ::testing::UnitTest::GetInstance ()->current_test_info ()->name ();
     // Letters of the ANSI code page and beyond it.
     const fs::path folder = root / fs::u8path (u8"Plug-ins für Émile – Ωμέγα");
 };

@@ -6,7 +6,8 @@
 # inputs change; the build is <workdir>/build-win with its own wine prefix inside it.
 # Every test folder that registers tests in the Windows build runs (the folders' own CMake files
 # leave out what has no meaning on Windows); SORVANE_WINDOWS_SUITES names the folders to run instead
-# (space-separated, relative to the repository). SORVANE_JOBS sets the parallelism.
+# (space-separated, relative to the repository). SORVANE_JOBS sets the parallelism. Tests labelled
+# xvfb open real windows: they run last, inside xvfb-run.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 workdir="$(realpath -m "${1:-$here/out}")"
@@ -73,8 +74,26 @@ bash "$here/tools/windows/wine-run.sh" "$prefix" cmd /c exit
 stage "Windows tests under wine"
 failed=()
 for suite in "${present[@]}"; do
-  ctest --test-dir "$build/$suite" -j "$jobs" --output-on-failure || failed+=("$suite")
+  ctest --test-dir "$build/$suite" -j "$jobs" --output-on-failure -LE xvfb || failed+=("$suite")
 done
+
+# The tests that open real windows (CTest label xvfb) run on an X virtual frame buffer. Wine's
+# desktop keeps the display of the first program that needed one, so the headless run's wine
+# server goes first.
+window_suites=()
+for suite in "${present[@]}"; do
+  if grep -qs 'LABELS "xvfb"' "$build/$suite/CTestTestfile.cmake"; then window_suites+=("$suite"); fi
+done
+if [ ${#window_suites[@]} -gt 0 ]; then
+  stage "Windows tests in real windows (wine on Xvfb)"
+  wineserver -k 2> /dev/null || true
+  wineserver -w 2> /dev/null || true
+  for suite in "${window_suites[@]}"; do
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+      ctest --test-dir "$build/$suite" --output-on-failure -L xvfb || failed+=("$suite (xvfb)")
+  done
+  wineserver -k 2> /dev/null || true
+fi
 if [ ${#failed[@]} -gt 0 ]; then
   echo "Windows test suites with failures: ${failed[*]}" >&2
   exit 1

@@ -29,6 +29,10 @@ init_prefix() {
   flock 9
   if [ ! -f "$prefix/system.reg" ]; then
     "$loader" wineboot --init < /dev/null > "$prefix.init.log" 2>&1 || { cat "$prefix.init.log" >&2; return 1; }
+    # No window manager runs on the virtual frame buffer of the window tests: with windows left
+    # unmanaged, closing one does not wait two seconds for a manager's answer that never comes.
+    "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
+      < /dev/null >> "$prefix.init.log" 2>&1 || { cat "$prefix.init.log" >&2; return 1; }
     wineserver -w
   fi
   flock -u 9
