@@ -72,6 +72,41 @@ TEST_F (EditorSession, AParameterChangeMovesItsKnobAndAsksForItsRepaint)
 	EXPECT_EQ (controller->setParamNormalized (kRateId, 0.5), kResultOk) << "a closed editor hears nothing";
 }
 
+/** A control that counts the values set on it. */
+class CountingControl : public CControl
+{
+public:
+	using CControl::CControl;
+	void setValue (float value) override
+	{
+		++valuesSet;
+		CControl::setValue (value);
+	}
+	int valuesSet {0};
+};
+
+TEST_F (EditorSession, AControlsOwnEditGoesToTheOtherControlsButIsNotEchoedBackIntoIt)
+{
+	ASSERT_TRUE (attach ());
+	// A second control on the Rate parameter, reporting to the editor like the template's knob.
+	auto own = new CountingControl (CRect (60., 60., 70., 70.), editor, static_cast<int32_t> (kRateId));
+	editor->getFrame ()->addView (own);
+	own->beginEdit ();
+	own->setValueNormalized (0.75f);
+	own->valuesSet = 0;
+	own->valueChanged ();
+	own->endEdit ();
+	EXPECT_EQ (own->valuesSet, 0) << "a control still busy with its edit keeps its own value";
+	EXPECT_EQ (controlAt ({30., 30.})->getValueNormalized (), 0.75f) << "the other knob follows";
+	EXPECT_EQ (controller->getParamNormalized (kRateId), 0.75);
+	EXPECT_EQ (handler->edits, (std::vector<Edit> {{Edit::kBegin, kRateId, 0.},
+	                                               {Edit::kPerform, kRateId, 0.75},
+	                                               {Edit::kEnd, kRateId, 0.}}));
+
+	controller->setParamNormalized (kRateId, 0.25);
+	EXPECT_EQ (own->valuesSet, 1) << "changes from outside reach every bound control";
+}
+
 TEST_F (EditorSession, AnEditorOpensWithTheParametersAsTheyStandAndFollowsThemAgainWhenReopened)
 {
 	controller->setParamNormalized (kRateId, 0.);

@@ -41,9 +41,13 @@ Vst::ParamID ParameterChangeListener::getParameterID () const { return parameter
 
 void ParameterChangeListener::beginEdit () { controller->beginEdit (getParameterID ()); }
 
-void ParameterChangeListener::performEdit (Vst::ParamValue value)
+void ParameterChangeListener::performEdit (Vst::ParamValue value, const CControl* origin)
 {
+	// Writing the value back into the control that is still handling its own edit would move it
+	// under its feet: a stepped control that rounds after reporting would round the echoed value.
+	editOrigin = origin;
 	controller->setParamNormalized (getParameterID (), value);
+	editOrigin = nullptr;
 	controller->performEdit (getParameterID (), value);
 }
 
@@ -57,7 +61,8 @@ void PLUGIN_API ParameterChangeListener::update (FUnknown* changedUnknown, int32
 	// A control may be removed while another one is told.
 	const auto bound = controls;
 	for (const auto& control : bound)
-		showValue (*control);
+		if (control != editOrigin)
+			showValue (*control);
 }
 
 void ParameterChangeListener::showValue (CControl& control) const

@@ -29,8 +29,9 @@ public:
 
 	//-- a control's edit gesture, passed on to the controller
 	void beginEdit ();
-	/** Sets the parameter to value (normalised) and tells the host. */
-	void performEdit (Steinberg::Vst::ParamValue value);
+	/** Sets the parameter to value (normalised) and tells the host. The control that made the
+	    edit, if given, keeps its own value: the parameter's change is shown on the others. */
+	void performEdit (Steinberg::Vst::ParamValue value, const CControl* origin = nullptr);
 	void endEdit ();
 
 	/** The parameter changed: every bound control takes its normalised value and is redrawn. */
@@ -44,6 +45,7 @@ private:
 	Steinberg::Vst::EditController* controller;
 	Steinberg::IPtr<Steinberg::Vst::Parameter> parameter;
 	std::vector<SharedPointer<CControl>> controls;
+	const CControl* editOrigin {nullptr};
 };
 
 } // namespace VSTGUI

@@ -226,7 +226,7 @@ void VST3Editor::controlTagDidChange (CControl* control)
 void VST3Editor::valueChanged (CControl* control)
 {
 	if (auto binding = bindingOf (control))
-		binding->performEdit (control->getValueNormalized ());
+		binding->performEdit (control->getValueNormalized (), control);
 }
 
 void VST3Editor::controlBeginEdit (CControl* control)
