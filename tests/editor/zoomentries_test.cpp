@@ -1,5 +1,7 @@
 // The right click's stand-in delegate on its own: the menu it builds around another delegate's
 // menu, its titles and check marks, and the parameter questions it passes on.
+#include "describemenu.h"
+#include "menudelegate.h"
 #include "ui/vorneditor.h"
 
 #include "vstgui/lib/ccommandmenuitem.h"
@@ -16,45 +18,6 @@ namespace {
 
 using namespace VSTGUI;
 using Titles = std::vector<std::string>;
-
-Titles describe (const COptionMenu& menu)
-{
-    Titles titles;
-    for (int32_t index = 0; index < menu.getNbEntries (); ++index)
-    {
-        auto entry = menu.getEntry (index);
-        titles.push_back (entry->isSeparator () ? "-" : (entry->isChecked () ? "*" : "") + entry->getTitle ().getString ());
-    }
-    return titles;
-}
-
-/** A delegate with a menu of the given titles, or none; it finds parameter 7 anywhere and calls
-    parameter 3 private. */
-class MenuDelegate : public VST3EditorDelegate
-{
-public:
-    COptionMenu* createContextMenu (const CPoint& pos, VST3Editor* editor) override
-    {
-        askedAt = pos;
-        askedBy = editor;
-        if (!entries)
-            return nullptr;
-        auto menu = new COptionMenu ();
-        for (const auto& entry : *entries)
-            menu->addEntry (entry.c_str ());
-        return menu;
-    }
-    bool findParameter (const CPoint&, Steinberg::Vst::ParamID& paramID, VST3Editor*) override
-    {
-        paramID = 7;
-        return true;
-    }
-    bool isPrivateParameter (const Steinberg::Vst::ParamID paramID) override { return paramID == 3; }
-
-    std::optional<Titles> entries;
-    std::optional<CPoint> askedAt;
-    std::optional<VST3Editor*> askedBy;
-};
 
 const std::vector<double> kFactors {0.5, 0.75, 1.0, 1.25};
 
@@ -82,10 +45,12 @@ TEST (ZoomEntries, TheZoomItemsFollowTheDelegatesEntriesAfterASeparatorOnlyWhenT
     for (const Case& c : cases)
     {
         delegate.entries = c.delegateEntries;
+        delegate.asked.clear ();
+        delegate.askedBy.reset ();
         Titles expected = c.menu;
         expected.insert (expected.end (), zoomItems.begin (), zoomItems.end ());
         EXPECT_EQ (menuOf (zoomEntries), expected);
-        EXPECT_EQ (delegate.askedAt, CPoint (12., 34.)) << "the delegate sees the click's position";
+        EXPECT_EQ (delegate.asked, std::vector<CPoint> {CPoint (12., 34.)}) << "the delegate sees the click's position";
         EXPECT_EQ (delegate.askedBy, std::optional<VST3Editor*> (nullptr)) << "and the asking editor";
     }
     VornEditor::ZoomEntries withoutDelegate (nullptr, &kFactors, 0.75);
@@ -122,6 +87,8 @@ TEST (ZoomEntries, EachItemIsAZoomCommandTaggedWithItsIndex)
 TEST (ZoomEntries, ParameterQuestionsGoToTheSavedDelegate)
 {
     MenuDelegate delegate;
+    delegate.foundParameter = 7;
+    delegate.privateParameter = 3;
     VornEditor::ZoomEntries forwarding (&delegate, &kFactors, 1.0);
     Steinberg::Vst::ParamID found = 0;
     EXPECT_TRUE (forwarding.findParameter (CPoint (1., 2.), found, nullptr));

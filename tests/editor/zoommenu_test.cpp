@@ -1,5 +1,6 @@
 // The editor's right-click menu: the four zoom items, the check mark, zooming the window through
 // the host, and the host's own context menu.
+#include "describemenu.h"
 #include "openeditor.h"
 
 #include "plugin/identifiers.h"
@@ -25,22 +26,6 @@ const Titles kZoomItemsAt75 {"UI Zoom 50%", "*UI Zoom 75%", "UI Zoom 100%", "UI 
 /** A spot of bare panel, away from every control. */
 const CPoint kPanel (330., 270.);
 const CPoint kSpeedKnobCentre (160., 174.);
-
-/** The menu's entries: "-" for a separator, "*" before a checked title, ">" after a submenu's. */
-Titles describe (const COptionMenu& menu)
-{
-    Titles titles;
-    for (int32_t index = 0; index < menu.getNbEntries (); ++index)
-    {
-        auto entry = menu.getEntry (index);
-        if (entry->isSeparator ())
-            titles.push_back ("-");
-        else
-            titles.push_back ((entry->isChecked () ? "*" : "") + entry->getTitle ().getString () +
-                              (entry->getSubmenu () ? ">" : ""));
-    }
-    return titles;
-}
 
 class ZoomMenu : public OpenEditor
 {
@@ -136,10 +121,10 @@ TEST_F (HostMenuEditor, TheZoomItemsJoinTheHostsMenuAndChoosingOneZooms)
     Titles expected {"Host item"};
     expected.insert (expected.end (), kZoomItemsAt75.begin (), kZoomItemsAt75.end ());
     EXPECT_EQ (hostMenu.describe (), expected);
-    EXPECT_EQ (hostMenu.popups, 1);
+    EXPECT_EQ (hostMenu.popups.size (), 1u);
     EXPECT_TRUE (window ().getShownMenus ().empty ()) << "the host shows the menu, not the editor";
 
-    ASSERT_TRUE (hostMenu.choose ("UI Zoom 100%"));
+    ASSERT_TRUE (hostMenu.choose (u"UI Zoom 100%"));
     EXPECT_EQ (editor ().getZoomFactor (), 1.0);
     EXPECT_EQ (window ().getSize (), CRect (0., 0., 660., 300.));
     ASSERT_EQ (host.plugFrame->requests.size (), 1u);

@@ -1,6 +1,8 @@
 // The editor's right-click menu: the delegate's entries, the stock "UI Zoom" submenu, the popup
 // after the click's dispatch, the host's context menu, and the "Zoom" command.
+#include "describemenu.h"
 #include "editorsession.h"
+#include "menudelegate.h"
 
 #include "vstgui/lib/ccommandmenuitem.h"
 #include "vstgui/lib/controls/coptionmenu.h"
@@ -13,56 +15,10 @@ namespace SorvaneTest {
 namespace {
 
 using namespace VSTGUI;
+using Zemlo::Testing::describe;
+using Zemlo::Testing::MenuDelegate;
 using Titles = std::vector<std::string>;
 using HostTitles = std::vector<std::u16string>;
-
-/** The menu's entries: "-" for a separator, "*" before a checked title, ">" after a submenu's. */
-Titles describe (const COptionMenu& menu)
-{
-	Titles titles;
-	for (int32_t index = 0; index < menu.getNbEntries (); ++index)
-	{
-		auto entry = menu.getEntry (index);
-		if (entry->isSeparator ())
-			titles.push_back ("-");
-		else
-			titles.push_back ((entry->isChecked () ? "*" : "") + entry->getTitle ().getString () +
-			                  (entry->getSubmenu () ? ">" : ""));
-	}
-	return titles;
-}
-
-/** A delegate whose menu holds the given entries ("-" a separator), or that gives no menu. */
-class MenuDelegate : public VST3EditorDelegate
-{
-public:
-	COptionMenu* createContextMenu (const CPoint& pos, VST3Editor* editor) override
-	{
-		asked.push_back (pos);
-		askedBy = editor;
-		if (!entries)
-			return nullptr;
-		auto menu = new COptionMenu ();
-		for (const auto& entry : *entries)
-			menu->addEntry (entry.c_str ());
-		lastMenu = menu;
-		return menu;
-	}
-	bool findParameter (const CPoint&, Vst::ParamID& paramID, VST3Editor*) override
-	{
-		if (foundParameter)
-			paramID = *foundParameter;
-		return foundParameter.has_value ();
-	}
-	bool isPrivateParameter (const Vst::ParamID paramID) override { return privateParameter == paramID; }
-
-	std::optional<Titles> entries;
-	std::optional<Vst::ParamID> foundParameter;
-	std::optional<Vst::ParamID> privateParameter;
-	std::vector<CPoint> asked;
-	VST3Editor* askedBy {nullptr};
-	SharedPointer<COptionMenu> lastMenu;
-};
 
 /** An open editor offering the zoom factors 0.5, 1 and 1.5, at 1. */
 class ZoomMenu : public EditorSession
@@ -244,11 +200,11 @@ TEST_F (ZoomMenu, TheMenuPopsUpOnceTheEditorHasHandledTheClick)
 class HostMenus : public ZoomMenu
 {
 protected:
-	HostMenus () : host (Steinberg::owned (new ContextMenuHost)) { controller->setComponentHandler (host); }
+	HostMenus () : host (Steinberg::owned (new ContextMenuHandler)) { controller->setComponentHandler (host); }
 
 	HostContextMenu& lastHostMenu () { return *host->menus.back (); }
 
-	IPtr<ContextMenuHost> host;
+	IPtr<ContextMenuHandler> host;
 };
 
 TEST_F (HostMenus, TheZoomItemsJoinTheHostsMenuForTheParameterUnderTheMouse)

@@ -3,7 +3,7 @@
 // shows, attached to a parent window that the offscreen platform takes.
 #pragma once
 
-#include "testhost.h"
+#include "hostdoubles.h"
 
 #include "public.sdk/source/vst/vsteditcontroller.h"
 #include "vstgui/lib/cframe.h"
@@ -17,6 +17,13 @@
 #include <string>
 
 namespace SorvaneTest {
+
+using namespace Steinberg;
+using Zemlo::Testing::ContextMenuHandler;
+using Zemlo::Testing::Edit;
+using Zemlo::Testing::HostContextMenu;
+using Zemlo::Testing::RecordingComponentHandler;
+using Zemlo::Testing::RecordingPlugFrame;
 
 /** The template "view" is 200 x 100 with the background colour kBackground. The knob "Rate"
     (control tag kRateId) lies at (10, 10, 50, 50) and the knob "Mix" (kMixId) at

@@ -58,30 +58,8 @@ void HostWindow::processMessages ()
 
 tresult PLUGIN_API WindowPlugFrame::resizeView (IPlugView* view, ViewRect* newSize)
 {
-    requests.push_back (*newSize);
     window.resize (newSize->getWidth (), newSize->getHeight ());
-    view->onSize (newSize);
-    return kResultTrue;
+    return RecordingPlugFrame::resizeView (view, newSize);
 }
-
-tresult PLUGIN_API RecordingComponentHandler::beginEdit (Vst::ParamID id)
-{
-    edits.push_back ({Edit::kBegin, id, 0.});
-    return kResultOk;
-}
-
-tresult PLUGIN_API RecordingComponentHandler::performEdit (Vst::ParamID id, Vst::ParamValue valueNormalized)
-{
-    edits.push_back ({Edit::kPerform, id, valueNormalized});
-    return kResultOk;
-}
-
-tresult PLUGIN_API RecordingComponentHandler::endEdit (Vst::ParamID id)
-{
-    edits.push_back ({Edit::kEnd, id, 0.});
-    return kResultOk;
-}
-
-tresult PLUGIN_API RecordingComponentHandler::restartComponent (int32) { return kResultOk; }
 
 } // namespace Zemlo::Testing

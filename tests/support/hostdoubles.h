@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zemlo::Testing {
@@ -73,14 +74,17 @@ public:
     Steinberg::tresult PLUGIN_API removeItem (const Item& item, Steinberg::Vst::IContextMenuTarget* target) override;
     Steinberg::tresult PLUGIN_API popup (Steinberg::UCoord x, Steinberg::UCoord y) override;
 
+    /** Each item's title as it was given, separators' included. */
+    std::vector<std::u16string> titles () const;
     /** Each item's title in ASCII, "*" in front of a checked one, "-" for a separator. */
     std::vector<std::string> describe () const;
-    /** Runs the item with that (ASCII) title as the host does when the user picks it; false
-        when there is none or its target refuses. */
-    bool choose (const std::string& title);
+    /** Runs the item with that title as the host does when the user picks it; false when there
+        is none or its target refuses. */
+    bool choose (const std::u16string& title);
 
     std::vector<Entry> entries;
-    int popups {0};
+    /** Where each popup was asked for. */
+    std::vector<std::pair<Steinberg::UCoord, Steinberg::UCoord>> popups;
 
     OBJ_METHODS (HostContextMenu, FObject)
     DEFINE_INTERFACES
@@ -124,3 +128,9 @@ public:
 };
 
 } // namespace Zemlo::Testing
+
+// Beside ViewRect, so that comparisons inside the test macros find them.
+namespace Steinberg {
+bool operator== (const ViewRect& a, const ViewRect& b);
+std::ostream& operator<< (std::ostream& out, const ViewRect& rect);
+} // namespace Steinberg

@@ -68,13 +68,22 @@ tresult PLUGIN_API HostContextMenu::addItem (const Item& item, Vst::IContextMenu
 
 tresult PLUGIN_API HostContextMenu::removeItem (const Item&, Vst::IContextMenuTarget*) { return kNotImplemented; }
 
-tresult PLUGIN_API HostContextMenu::popup (UCoord, UCoord)
+tresult PLUGIN_API HostContextMenu::popup (UCoord x, UCoord y)
 {
-    ++popups;
+    popups.emplace_back (x, y);
     return kResultOk;
 }
 
 namespace {
+
+/** TChar is char16_t on some platforms and a 16-bit wchar_t on others. */
+std::u16string titleOf (const Vst::IContextMenu::Item& item)
+{
+    std::u16string title;
+    for (const Vst::TChar* c = item.name; *c; ++c)
+        title.push_back (static_cast<char16_t> (*c));
+    return title;
+}
 
 std::string asciiTitle (const Vst::IContextMenu::Item& item)
 {
@@ -85,6 +94,14 @@ std::string asciiTitle (const Vst::IContextMenu::Item& item)
 }
 
 } // namespace
+
+std::vector<std::u16string> HostContextMenu::titles () const
+{
+    std::vector<std::u16string> result;
+    for (const Entry& entry : entries)
+        result.push_back (titleOf (entry.item));
+    return result;
+}
 
 std::vector<std::string> HostContextMenu::describe () const
 {
@@ -99,11 +116,11 @@ std::vector<std::string> HostContextMenu::describe () const
     return result;
 }
 
-bool HostContextMenu::choose (const std::string& title)
+bool HostContextMenu::choose (const std::u16string& title)
 {
     for (const Entry& entry : entries)
     {
-        if (asciiTitle (entry.item) == title && entry.target)
+        if (titleOf (entry.item) == title && entry.target)
             return entry.target->executeMenuItem (entry.item.tag) == kResultTrue;
     }
     return false;
@@ -126,3 +143,17 @@ tresult PLUGIN_API RecordingPlugFrame::resizeView (IPlugView* view, ViewRect* ne
 }
 
 } // namespace Zemlo::Testing
+
+namespace Steinberg {
+
+bool operator== (const ViewRect& a, const ViewRect& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+std::ostream& operator<< (std::ostream& out, const ViewRect& rect)
+{
+    return out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
+}
+
+} // namespace Steinberg
