@@ -30,8 +30,6 @@ Edit end (Vst::ParamID id) { return {Edit::kEnd, id, 0.}; }
 /** One complete edit of value on the Speed parameter. */
 std::vector<Edit> speedEdit (Vst::ParamValue value) { return {begin (kSpeedId), perform (kSpeedId, value), end (kSpeedId)}; }
 
-bool isPosition (Vst::ParamValue value) { return value * 64. == std::floor (value * 64.); }
-
 class SpeedKnob : public OpenEditor
 {
 protected:
