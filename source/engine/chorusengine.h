@@ -53,7 +53,6 @@ public:
     const BbdLine& leftLine() const { return left; }
     const BbdLine& rightLine() const { return right; }
     double getLfoPhase() const { return lfoPhase; }
-    float getLfoShapeCoef() const { return lfoShapeCoef; }
     float getLfoLeft() const { return lfoLeft; }
     float getLfoRight() const { return lfoRight; }
     float getPhaseOffset() const { return phaseOffset; }
