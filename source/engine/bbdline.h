@@ -5,12 +5,25 @@
 // the current clock, reconstruction low-pass pair that follows the clock, expander, noise and hiss.
 
 #include "engine/biquad.h"
-#include "engine/samplerate.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Zemlo {
+
+// The rate assumed before a host names one, and in place of a rate that is not usable.
+constexpr double kDefaultSampleRate = 44100.0;
+
+// A rate that is not greater than 0 (NaN included) falls back to kDefaultSampleRate.
+inline double usableSampleRate(double sampleRate)
+{
+    return sampleRate > 0.0 ? sampleRate : kDefaultSampleRate;
+}
+
+// Coefficient of a one-pole smoother with time constant `seconds` at `sampleRate`: the fraction of
+// the remaining distance covered per sample. 1 (follow at once) when the time constant is a sample
+// or shorter. The line's envelopes use it, and so do the engine's smoothing and LFO shaping.
+float onePoleCoefficient(double sampleRate, double seconds);
 
 constexpr std::int32_t kBbdStages = 1024;      // delay = stages / (2 * clock)
 constexpr double kMinClockHz = 10000.0;
@@ -33,6 +46,23 @@ constexpr double kEnvelopeAttackSeconds = 0.0012;
 constexpr double kEnvelopeReleaseSeconds = 0.055;
 constexpr float kEnvelopeFloor = 1e-6f;
 
+namespace BbdCircuit {
+
+constexpr float kCompanderScale = 5.5555553f; // nearest float to 1 / 0.18
+constexpr float kCompanderFloor = 1e-4f;
+constexpr float kCompressorGain = 0.7407407f; // nearest float to 1 / 1.35
+constexpr float kPositiveDrive = 1.18f;
+constexpr float kNegativeDrive = 1.0f;
+constexpr float kSaturationGain = 1.35f;
+constexpr float kNoiseGain = 5.5e-5f;
+constexpr float kHissGain = 1.3969839e-15f;   // 3e-6 per full-scale generator output
+
+static_assert(kCompanderScale == static_cast<float>(1.0 / 0.18), "compander scale");
+static_assert(kCompressorGain == static_cast<float>(1.0 / 1.35), "compressor gain");
+static_assert(kHissGain == static_cast<float>(3e-6 * 0x1p-31), "hiss gain");
+
+} // namespace BbdCircuit
+
 struct BbdLine
 {
     BbdLine() = default;
@@ -43,8 +73,9 @@ struct BbdLine
     // cannot be had the line is left without one and ticks as silence.
     void init(double sampleRate, std::uint32_t seed, double tolerance);
 
-    // One sample through the line; `lfo` times `depth` is the relative clock change.
-    // Without a ring the result is 0 and nothing changes.
+    // One sample through the line; `lfo` times `depth` is the relative clock change. Without a ring
+    // the result is 0 and nothing changes. The engine runs its two lines through BbdLineGroup,
+    // which computes what this computes, two lines at once.
     float tick(float input, float lfo, double depth, bool noiseOn);
 
     void clear();
@@ -84,6 +115,12 @@ struct BbdLine
 private:
     void drawTolerances(std::uint32_t seed, double tolerance);
     void allocateRing(double rate);
+    // Catmull-Rom read-out of the ring delaySamples behind writePos.
+    float readDelayed() const;
+    // The ring's sample at index modulo length, for index from -1 to length + 2.
+    float ringAt(std::int64_t index) const;
+    // The low-passed noise plus the hiss; advances the generator two steps.
+    float nextNoise();
 };
 
 } // namespace Zemlo

@@ -1,9 +1,9 @@
 #pragma once
 
-// The per-sample work of bucket-brigade lines that tick together. `Lanes` decides how many and how:
-// ScalarLanes runs one line, SsePairLanes two in the lanes of SSE2 registers (the chorus's two
-// lines do the same arithmetic on different data every sample). Each lane computes exactly what a
-// line's tick is defined to compute, in the same precision and order.
+// The engine's fast path: the per-sample work of its two bucket-brigade lines, side by side in the
+// lanes of SSE2 registers (SsePairLanes), since the two do the same arithmetic on different data
+// every sample. Each lane computes exactly what BbdLine::tick computes, in the same precision and
+// order, and gives the same bits; tick is the plain text of the algorithm.
 //
 // The group works through chunks of up to kChunk samples. A tick is split at the saturation's
 // tanh: the first half (clock, delay, input pair, compressor) runs over the chunk, then the tanh of
@@ -16,7 +16,7 @@
 // For the span of its life the group holds the lines' per-sample state; store() hands it back.
 
 #include "engine/bbdline.h"
-#include "engine/scalarlanes.h"
+#include "engine/ssepairlanes.h"
 #include "engine/xorshift.h"
 
 #include <array>
@@ -25,32 +25,19 @@
 
 namespace Zemlo {
 
-namespace BbdCircuit {
-
-constexpr float kCompanderScale = 5.5555553f; // nearest float to 1 / 0.18
-constexpr float kCompanderFloor = 1e-4f;
-constexpr float kCompressorGain = 0.7407407f; // nearest float to 1 / 1.35
-constexpr float kPositiveDrive = 1.18f;
-constexpr float kNegativeDrive = 1.0f;
-constexpr float kSaturationGain = 1.35f;
-constexpr float kNoiseGain = 5.5e-5f;
-constexpr float kHissGain = 1.3969839e-15f;   // 3e-6 per full-scale generator output
-
-static_assert(kCompanderScale == static_cast<float>(1.0 / 0.18), "compander scale");
-static_assert(kCompressorGain == static_cast<float>(1.0 / 1.35), "compressor gain");
-static_assert(kHissGain == static_cast<float>(3e-6 * 0x1p-31), "hiss gain");
-
-} // namespace BbdCircuit
-
-template <class Lanes, int kChunk>
 class BbdLineGroup
 {
-    using D = typename Lanes::Double;
-    using F = typename Lanes::Float;
-    using U = typename Lanes::Bits;
+    using Lanes = SsePairLanes;
+    using D = Lanes::Double;
+    using F = Lanes::Float;
+    using U = Lanes::Bits;
 
 public:
-    using Lines = typename Lanes::Lines;
+    // Samples per pass through the halves: long enough to spread the cost of each pass's set-up,
+    // short enough for the hand-over between the halves to stay small on the stack.
+    static constexpr int kChunk = 128;
+
+    using Lines = Lanes::Lines;
 
     using Outputs = std::array<float*, Lanes::kCount>;
 
@@ -62,7 +49,7 @@ public:
     void store() const;
 
     // Ticks every line through `count` samples (1 <= count <= kChunk). `feed` hands over each
-    // sample's input, lfo lanes and depth in turn: feed.next(float& input, F& lfo, D& depth).
+    // sample's input, lfo lanes and depth in turn: feed.next(float& input, FloatPair& lfo, DoublePair& depth).
     // Line k's output of sample i goes to out[k][i]; every sample's input is taken before its
     // output is written, and no later sample's output is written before its input is taken.
     template <class Feed>
@@ -139,9 +126,8 @@ private:
     Handover handover;
 };
 
-template <class Lanes, int kChunk>
 template <class Get>
-typename BbdLineGroup<Lanes, kChunk>::Section BbdLineGroup<Lanes, kChunk>::gatherSection(Get section) const
+inline BbdLineGroup::Section BbdLineGroup::gatherSection(Get section) const
 {
     Section s;
     s.b0 = Lanes::gather(lines, [&](const BbdLine& l) { return section(l).b0; });
@@ -154,8 +140,7 @@ typename BbdLineGroup<Lanes, kChunk>::Section BbdLineGroup<Lanes, kChunk>::gathe
     return s;
 }
 
-template <class Lanes, int kChunk>
-BbdLineGroup<Lanes, kChunk>::BbdLineGroup(const Lines& lineList) : lines(lineList)
+inline BbdLineGroup::BbdLineGroup(const Lines& lineList) : lines(lineList)
 {
     length = lines[0]->length;
     writePos = lines[0]->writePos;
@@ -187,8 +172,7 @@ BbdLineGroup<Lanes, kChunk>::BbdLineGroup(const Lines& lineList) : lines(lineLis
     noiseState = Lanes::gather(lines, [](const BbdLine& l) { return l.noiseState; });
 }
 
-template <class Lanes, int kChunk>
-void BbdLineGroup<Lanes, kChunk>::store() const
+inline void BbdLineGroup::store() const
 {
     for (int k = 0; k < Lanes::kCount; ++k)
         lines[k]->writePos = writePos;
@@ -209,8 +193,7 @@ void BbdLineGroup<Lanes, kChunk>::store() const
 }
 
 // The lines design their reconstruction pair and keep its cutoff; the group holds copies.
-template <class Lanes, int kChunk>
-void BbdLineGroup<Lanes, kChunk>::loadReconstruction()
+inline void BbdLineGroup::loadReconstruction()
 {
     lastReconCutoff = Lanes::gather(lines, [](const BbdLine& l) { return l.lastReconCutoff; });
     redesignDistance = Lanes::gather(lines, [](const BbdLine& l) { return kRedesignThreshold * l.lastReconCutoff; });
@@ -218,9 +201,8 @@ void BbdLineGroup<Lanes, kChunk>::loadReconstruction()
     output2.takeCoefficients(gatherSection([](const BbdLine& l) -> const Biquad& { return l.output2; }));
 }
 
-template <class Lanes, int kChunk>
 template <class Feed>
-void BbdLineGroup<Lanes, kChunk>::run(int count, Feed& feed, bool noiseOn, const Outputs& out)
+void BbdLineGroup::run(int count, Feed& feed, bool noiseOn, const Outputs& out)
 {
     int begin = 0;
     while (begin < count) {
@@ -236,16 +218,14 @@ void BbdLineGroup<Lanes, kChunk>::run(int count, Feed& feed, bool noiseOn, const
     }
 }
 
-template <class Lanes, int kChunk>
-inline typename Lanes::Float BbdLineGroup<Lanes, kChunk>::followEnvelope(F level, F envelope, F attack, F release)
+inline BbdLineGroup::F BbdLineGroup::followEnvelope(F level, F envelope, F attack, F release)
 {
     const F coef = select(level > envelope, attack, release);
     const F next = (level - envelope) * coef + envelope;
     return greaterOf(Lanes::constant(kEnvelopeFloor), next); // below the floor gives the floor; NaN stays
 }
 
-template <class Lanes, int kChunk>
-inline typename Lanes::Float BbdLineGroup<Lanes, kChunk>::companderGain(F envelope)
+inline BbdLineGroup::F BbdLineGroup::companderGain(F envelope)
 {
     const F scaled = envelope * Lanes::constant(BbdCircuit::kCompanderScale);
     return squareRoot(greaterOf(Lanes::constant(BbdCircuit::kCompanderFloor), scaled));
@@ -254,9 +234,8 @@ inline typename Lanes::Float BbdLineGroup<Lanes, kChunk>::companderGain(F envelo
 // Clock, delay, input pair, compressor and the saturation's argument, from `begin` on. Returns the
 // first sample (its first half done) whose clock moves the reconstruction cutoff by the redesign
 // threshold or more, or `count` when there is none.
-template <class Lanes, int kChunk>
 template <class Feed>
-int BbdLineGroup<Lanes, kChunk>::firstHalves(int begin, int count, Feed& feed)
+int BbdLineGroup::firstHalves(int begin, int count, Feed& feed)
 {
     Feed source = feed; // a local copy stays in registers
     Section in1 = input1;
@@ -307,8 +286,7 @@ int BbdLineGroup<Lanes, kChunk>::firstHalves(int begin, int count, Feed& feed)
     return i;
 }
 
-template <class Lanes, int kChunk>
-void BbdLineGroup<Lanes, kChunk>::saturate(int begin, int end)
+inline void BbdLineGroup::saturate(int begin, int end)
 {
     for (int i = begin; i < end; ++i) {
         float* shaped = handover.shaped + i * Lanes::kCount;
@@ -317,16 +295,14 @@ void BbdLineGroup<Lanes, kChunk>::saturate(int begin, int end)
 }
 
 // For the clock of the sample whose first half came last.
-template <class Lanes, int kChunk>
-void BbdLineGroup<Lanes, kChunk>::redesignReconstruction()
+inline void BbdLineGroup::redesignReconstruction()
 {
     // Each line decides for itself; a line whose cutoff has not moved far enough keeps its design.
     Lanes::scatter(lines, clockHz, [](BbdLine& l, double c) { l.updateReconstruction(c); });
     loadReconstruction();
 }
 
-template <class Lanes, int kChunk>
-void BbdLineGroup<Lanes, kChunk>::secondHalves(int begin, int end, bool noiseOn, const Outputs& out)
+inline void BbdLineGroup::secondHalves(int begin, int end, bool noiseOn, const Outputs& out)
 {
     if (noiseOn)
         secondHalves<true>(begin, end, out);
@@ -335,9 +311,8 @@ void BbdLineGroup<Lanes, kChunk>::secondHalves(int begin, int end, bool noiseOn,
 }
 
 // Saturation's gain, ring, interpolation, reconstruction pair, expander, noise and hiss.
-template <class Lanes, int kChunk>
 template <bool kNoise>
-void BbdLineGroup<Lanes, kChunk>::secondHalves(int begin, int end, const Outputs& outputs)
+void BbdLineGroup::secondHalves(int begin, int end, const Outputs& outputs)
 {
     Section out1 = output1;
     Section out2 = output2;
@@ -364,7 +339,7 @@ void BbdLineGroup<Lanes, kChunk>::secondHalves(int begin, int end, const Outputs
         // rounding may land it on `length` itself, which the taps' modulo covers.
         const F p = Lanes::wrapBelowZero(Lanes::splat(static_cast<float>(position)) - handover.delay[i], wrapLength);
         F t;
-        const typename Lanes::Taps taps = Lanes::readTaps(ring, size, p, t);
+        const Lanes::Taps taps = Lanes::readTaps(ring, size, p, t);
         const F a3 = ((oneAndHalf * taps.x0 - half * taps.xm1) - oneAndHalf * taps.x1) + half * taps.x2;
         const F a2 = ((taps.xm1 - Lanes::constant(2.5f) * taps.x0) + Lanes::constant(2.0f) * taps.x1) - half * taps.x2;
         const F a1 = half * taps.x1 - half * taps.xm1;

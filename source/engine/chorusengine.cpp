@@ -1,8 +1,6 @@
 #include "engine/chorusengine.h"
 
-#include "engine/alwaysinline.h"
 #include "engine/bbdlinegroup.h"
-#include "engine/onepole.h"
 #include "engine/ssepairlanes.h"
 
 #include <algorithm>
@@ -14,11 +12,6 @@ namespace Zemlo {
 namespace {
 
 using PairLanes = SsePairLanes;
-
-// Samples per pass through the lines' halves: long enough to spread the cost of each pass's
-// set-up, short enough for the hand-over between the halves to stay small on the stack.
-constexpr int kChunkSamples = 128;
-using PairGroup = BbdLineGroup<PairLanes, kChunkSamples>;
 
 // The fraction of a cycle for phases in [0, 2): floor is 0 or 1 there, and p - 1 is exact.
 inline DoublePair fractionOfNearPhase(DoublePair phase)
@@ -121,7 +114,7 @@ public:
     {
     }
 
-    ZEMLO_ALWAYS_INLINE void next(float& input, FloatPair& lfoLanes, DoublePair& depthOut)
+    void next(float& input, FloatPair& lfoLanes, DoublePair& depthOut)
     {
         input = (*left++ + *right++) * 0.5f;
         if constexpr (!kSteady) {
@@ -164,8 +157,8 @@ private:
 };
 
 template <bool kSteady>
-void renderChunk(PairGroup& lines, LfoState& state, const LfoTargets& targets, const float* inL, const float* inR,
-                 int count, bool noiseOn, const PairGroup::Outputs& out)
+void renderChunk(BbdLineGroup& lines, LfoState& state, const LfoTargets& targets, const float* inL, const float* inR,
+                 int count, bool noiseOn, const BbdLineGroup::Outputs& out)
 {
     Modulation<kSteady> feed(state, targets, inL, inR);
     lines.run(count, feed, noiseOn, out);
@@ -251,13 +244,13 @@ void ChorusEngine::process(const float* inL, const float* inR, float* outL, floa
 
 void ChorusEngine::renderBlock(const float* inL, const float* inR, float* outL, float* outR, std::int32_t n)
 {
-    PairGroup lines({&left, &right});
+    BbdLineGroup lines({&left, &right});
     const LfoTargets targets = {targetDepth, targetPhaseOffset, targetRate, smoothCoef,
                                 static_cast<double>(smoothCoef), PairLanes::splat(lfoShapeCoef), lfoSampleRate};
     LfoState state = {depth, phaseOffset, rate, lfoPhase, {_mm_setr_ps(lfoLeft, lfoRight, 0.0f, 0.0f)}};
     for (std::int32_t done = 0; done < n;) {
-        const int count = static_cast<int>(std::min<std::int32_t>(kChunkSamples, n - done));
-        const PairGroup::Outputs out = {outL + done, outR + done};
+        const int count = static_cast<int>(std::min<std::int32_t>(BbdLineGroup::kChunk, n - done));
+        const BbdLineGroup::Outputs out = {outL + done, outR + done};
         if (state.isSteady(targets))
             renderChunk<true>(lines, state, targets, inL + done, inR + done, count, noiseEnabled, out);
         else

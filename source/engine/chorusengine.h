@@ -6,7 +6,6 @@
 
 #include "engine/bbdline.h"
 #include "engine/chorusparams.h"
-#include "engine/samplerate.h"
 
 #include <cstdint>
 

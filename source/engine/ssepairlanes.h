@@ -1,8 +1,8 @@
 #pragma once
 
 // Two lines side by side in SSE2 registers: lane 0 the first line, lane 1 the second. Every
-// operation is the IEEE operation of the scalar code, lane by lane, so a pair computes the same
-// bits as two single lines. Written with intrinsics rather than left to the auto-vectoriser, which
+// operation is the IEEE operation of BbdLine::tick's scalar code, lane by lane, so a pair computes
+// the same bits as two lines ticked one by one. Written with intrinsics rather than left to the auto-vectoriser, which
 // in GCC 12 drops a vector double -> float -> double rounding as if it were no operation.
 
 #if !(defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64))
@@ -191,8 +191,10 @@ struct SsePairLanes
         FloatPair xm1, x0, x1, x2;
     };
 
-    // As ScalarLanes::readTaps, for both lines: each line's four taps come in one load (or, within
-    // three samples of the ring's end, one by one) and are then regrouped tap by tap.
+    // For each line, the four samples around read position p (0 <= p <= length): [i - 1, i + 2]
+    // around its integer part i, taken modulo length; also hands back the fractions of p. Each
+    // line's four taps come in one load (or, within three samples of the ring's end, one by one)
+    // and are then regrouped tap by tap.
     static Taps readTaps(const std::array<float*, kCount>& rings, std::int32_t length, FloatPair p,
                          FloatPair& fraction)
     {

@@ -16,7 +16,13 @@
 // integer in the low bits of s, -1022 <= k <= 1023); withSignOf(m, x) (m, non-negative, with the sign
 // bit of x).
 
-#include "engine/alwaysinline.h"
+// The kernel belongs inside its caller's sample loop, where the compiler's own judgement could make
+// it a call and move its constants through memory on every sample.
+#if defined(_MSC_VER)
+#define ZEMLO_ALWAYS_INLINE __forceinline
+#else
+#define ZEMLO_ALWAYS_INLINE inline __attribute__((always_inline))
+#endif
 
 namespace Zemlo::TanhKernel {
 
