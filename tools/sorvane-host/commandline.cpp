@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "quotedtext.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
@@ -17,7 +19,7 @@ int parseBlockSize(const std::string& text)
     const long value = std::strtol(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || errno != 0 || value < 1 || value > kMaxBlockSize)
         throw std::invalid_argument("--block needs a whole number of samples from 1 to " +
-                                    std::to_string(kMaxBlockSize) + ", not '" + text + "'");
+                                    std::to_string(kMaxBlockSize) + ", not " + quoted(text));
     return static_cast<int>(value);
 }
 
