@@ -152,6 +152,12 @@ TEST_F(HostFiles, OutputThroughALinkReplacesItsTargetAndKeepsTheLink)
     EXPECT_EQ(permissionsOf(folder.path("renders/target.wav")), 0640u) << "the replaced file's permissions";
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path("renders")), fs::directory_iterator()), 1);
 
+    // A device cannot be replaced: it is written as it is.
+    ASSERT_EQ(symlink("/dev/null", folder.path("null.wav").c_str()), 0);
+    const HostRun toDevice = runHost({SORVANE_BUNDLE, "in.wav", "null.wav"}, folder);
+    EXPECT_EQ(toDevice.exitCode, 0) << toDevice.err;
+    EXPECT_TRUE(fs::is_symlink(folder.path("null.wav")));
+
     // A new output gets the permissions that any new file gets.
     const mode_t mask = umask(0);
     umask(mask);

@@ -29,16 +29,16 @@ mode_t newFileMode()
 ReplacementFile::ReplacementFile(const std::string& path, const std::string& what)
     : path(path), what(what), target(linkTarget(path))
 {
-    mode_t mode = newFileMode();
     struct stat existing {};
-    if (stat(target.c_str(), &existing) == 0)
+    if (stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
     {
-        // Renaming over a device or a folder would not write into it but replace it.
-        if (!S_ISREG(existing.st_mode))
-            throw std::runtime_error("cannot write the " + what + " " + path + ": it is no regular file");
-        mode = existing.st_mode & 07777;
+        // A device or a pipe holds no file to lose and cannot be replaced: it is written as it is.
+        temporary = path;
+        committed = true;
+        return;
     }
-    std::string pattern = folderOf(target) + "/." + nameOf(target) + ".XXXXXX";
+    const mode_t mode = stat(target.c_str(), &existing) == 0 ? existing.st_mode & 07777 : newFileMode();
+    const std::string pattern = folderOf(target) + "/." + nameOf(target) + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int descriptor = mkstemp(name.data());
@@ -63,6 +63,8 @@ ReplacementFile::~ReplacementFile()
 
 void ReplacementFile::commit()
 {
+    if (committed)
+        return;
     if (std::rename(temporary.c_str(), target.c_str()) != 0)
         throw std::runtime_error("cannot write the " + what + " " + path + ": " + std::strerror(errno));
     committed = true;

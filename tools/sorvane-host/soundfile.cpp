@@ -101,6 +101,10 @@ void SoundFileWriter::close()
     if (sf_close(closing) != 0)
         throw std::runtime_error("finishing the output " + shownPath + " failed");
     // A file whose sizes could not hold what was written reads back short: it is no finished output.
+    // (A device or a pipe cannot be read back.)
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return;
     SF_INFO info {};
     SNDFILE* written = sf_open(path.c_str(), SFM_READ, &info);
     if (written != nullptr)
