@@ -124,4 +124,36 @@ TEST_F(HostParameters, SettingsAfterALoadOverrideTheLoadedSteps)
     EXPECT_EQ(valueTexts(rows)[1], "DEEP");
 }
 
+// The plug-in reads a state of any version as its own; the host loads it too but says that the
+// version is not the plug-in's.
+TEST_F(HostParameters, StateOfAnotherVersionLoadsWithAWarning)
+{
+    struct Version
+    {
+        std::string firstField;
+        const char* warning; // nullptr: none
+    };
+    const Version versions[] = {
+        {std::string("\x01\0\0\0", 4), nullptr},
+        {std::string("\x07\0\0\0", 4), "has version 7, not the plug-in's 1"},
+        {std::string("\xff\xff\xff\xff", 4), "has version -1, not the plug-in's 1"},
+    };
+    for (const Version& version : versions)
+    {
+        SCOPED_TRACE(version.warning != nullptr ? version.warning : "version 1");
+        writeText(folder.path("other.state"), version.firstField + std::string("\x41\0\0\0" "\x30\0\0\0" "\x01\0\0\0" "\x10\0\0\0", 16));
+        const HostRun loaded = run({"--load-state", "other.state", "--list", SORVANE_BUNDLE});
+        EXPECT_EQ(valueTexts(listedParameters(loaded.out))[0], "7.5  (2.66 Hz)");
+        if (version.warning == nullptr)
+        {
+            EXPECT_EQ(loaded.err, "");
+            continue;
+        }
+        const std::vector<std::string> lines = loaded.errorLines();
+        ASSERT_EQ(lines.size(), 1u) << loaded.err;
+        EXPECT_EQ(lines[0].rfind("sorvane-host: warning: the state file other.state ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(version.warning), std::string::npos) << lines[0];
+    }
+}
+
 } // namespace

@@ -40,9 +40,25 @@ ScratchFolder::~ScratchFolder()
         ADD_FAILURE() << "cannot remove " << folder;
 }
 
-HostRun runHost(const std::vector<std::string>& arguments, const ScratchFolder& workingFolder)
+namespace {
+
+// The host's command, through a shell that limits the file size when asked. The shell ignores
+// SIGXFSZ for the host, so that a write beyond the limit fails with EFBIG instead of ending it.
+std::vector<std::string> commandLine(const std::vector<std::string>& arguments, const HostStart& start)
 {
-    const std::string outPath = workingFolder.path(".host-stdout");
+    std::vector<std::string> command;
+    if (start.fileSizeBlocks > 0)
+        command = {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f " + std::to_string(start.fileSizeBlocks) + " && exec \"$0\" \"$@\""};
+    command.push_back(SORVANE_HOST);
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
+} // namespace
+
+HostRun runHost(const std::vector<std::string>& arguments, const ScratchFolder& workingFolder, const HostStart& start)
+{
+    const std::string outPath = start.standardOutput.empty() ? workingFolder.path(".host-stdout") : start.standardOutput;
     const std::string errPath = workingFolder.path(".host-stderr");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -51,8 +67,7 @@ HostRun runHost(const std::vector<std::string>& arguments, const ScratchFolder& 
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&actions, workingFolder.path(".").c_str());
 
-    std::vector<std::string> command {SORVANE_HOST};
-    command.insert(command.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> command = commandLine(arguments, start);
     std::vector<char*> argv;
     for (std::string& argument : command)
         argv.push_back(argument.data());
@@ -60,21 +75,24 @@ HostRun runHost(const std::vector<std::string>& arguments, const ScratchFolder& 
 
     HostRun run;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, SORVANE_HOST, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
     {
-        ADD_FAILURE() << "cannot start " << SORVANE_HOST;
+        ADD_FAILURE() << "cannot start " << command.front();
         return run;
     }
     int status = 0;
     waitpid(pid, &status, 0);
     run.exited = WIFEXITED(status);
     run.exitCode = run.exited ? WEXITSTATUS(status) : -1;
-    run.out = readText(outPath);
     run.err = readText(errPath);
-    std::remove(outPath.c_str());
     std::remove(errPath.c_str());
+    if (start.standardOutput.empty())
+    {
+        run.out = readText(outPath);
+        std::remove(outPath.c_str());
+    }
     return run;
 }
 

@@ -36,8 +36,19 @@ private:
     std::string folder;
 };
 
+// How the host is started, beyond its arguments and folder.
+struct HostStart
+{
+    // Where standard output goes, e.g. /dev/full; empty: to a file that HostRun::out is read from.
+    std::string standardOutput;
+    // A limit on the size of the files that the host writes, in blocks of `ulimit -f`; writes
+    // beyond it fail as on a full disk. 0: no limit.
+    int fileSizeBlocks = 0;
+};
+
 // Runs SORVANE_HOST with `arguments` in `workingFolder`.
-HostRun runHost(const std::vector<std::string>& arguments, const ScratchFolder& workingFolder);
+HostRun runHost(const std::vector<std::string>& arguments, const ScratchFolder& workingFolder,
+                const HostStart& start = {});
 
 std::string readText(const std::string& path);
 void writeText(const std::string& path, const std::string& text);

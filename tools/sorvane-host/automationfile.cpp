@@ -1,6 +1,7 @@
 #include "automationfile.h"
 
 #include "filebytes.h"
+#include "quotedtext.h"
 #include "utf16text.h"
 
 #include <algorithm>
@@ -13,6 +14,9 @@ namespace Zemlo::Host {
 
 namespace {
 
+// Room for about a million changes, far more than any render needs.
+constexpr std::size_t kMostAutomationBytes = 64 << 20;
+
 AutomationEvent readLine(const std::string& line, Steinberg::Vst::IEditController& controller, double sampleRate)
 {
     const auto timeEnd = line.find_first_of(" \t");
@@ -22,10 +26,10 @@ AutomationEvent readLine(const std::string& line, Steinberg::Vst::IEditControlle
     char* end = nullptr;
     const double seconds = std::strtod(time.c_str(), &end);
     if (end == time.c_str() || *end != '\0' || !std::isfinite(seconds) || seconds < 0.0)
-        throw std::runtime_error("'" + time + "' is not a time in seconds of 0 or more");
+        throw std::runtime_error(quoted(time) + " is not a time in seconds of 0 or more");
     const double position = std::floor(seconds * sampleRate + 0.5);
     if (position > 9.0e18)
-        throw std::runtime_error("the time " + time + " is too far away");
+        throw std::runtime_error("the time " + quoted(time) + " is too far away");
     return {static_cast<Steinberg::int64>(position), resolveAssignment(controller, line.substr(timeEnd + 1))};
 }
 
@@ -34,7 +38,7 @@ AutomationEvent readLine(const std::string& line, Steinberg::Vst::IEditControlle
 std::vector<AutomationEvent> readAutomationFile(const std::string& path, Steinberg::Vst::IEditController& controller,
                                                 double sampleRate)
 {
-    const std::vector<char> bytes = readFileBytes(path, "automation file");
+    const std::vector<char> bytes = readFileBytes(path, "automation file", kMostAutomationBytes);
     std::istringstream file(std::string(bytes.begin(), bytes.end()));
     std::vector<AutomationEvent> events;
     std::string line;

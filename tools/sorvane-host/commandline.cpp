@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "quotedtext.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
@@ -17,7 +19,7 @@ int parseBlockSize(const std::string& text)
     const long value = std::strtol(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || errno != 0 || value < 1 || value > kMaxBlockSize)
         throw std::invalid_argument("--block needs a whole number of samples from 1 to " +
-                                    std::to_string(kMaxBlockSize) + ", not '" + text + "'");
+                                    std::to_string(kMaxBlockSize) + ", not " + quoted(text));
     return static_cast<int>(value);
 }
 
@@ -117,7 +119,9 @@ processor and edit controller through its factory and renders INPUT through it i
 INPUT's sample rate, with a mono bus for a one-channel file and a stereo bus for a two-channel one.
 
 INPUT may be WAV, FLAC or AIFF. OUTPUT's name chooses its format: .wav or .aif/.aiff (32-bit float)
-or .flac (24-bit).
+or .flac (24-bit); a .wav too long for WAV's 4 GiB is written as RF64. An existing OUTPUT is
+replaced only when the render has succeeded. No file that the run writes may be one that it reads
+(INPUT, the bundle's module, --automation, --load-state) or another one that it writes.
 
 Options:
   --set TITLE=VALUE     Set a parameter from the first block on. May be repeated. VALUE is
@@ -126,6 +130,7 @@ Options:
                           - a value text as the plug-in shows it, whole or its first word, letters
                             in any case (Depth=DEEP, Mode=CHORUS, Mode=VIB, Mode="45 deg", Mode=45),
                           - or a normalised value from 0 to 1 with a trailing n (Speed=0.25n).
+                        Anything else is refused, also a number outside those ranges.
   --automation FILE     Time-stamped changes during the render, one a line:
                             SECONDS TITLE=VALUE
                           for example "2.5 Speed=7.5" or "4 Mode=45 deg". VALUE as for --set;
@@ -137,7 +142,8 @@ Options:
                           after any --load-state, --set and render.
   --save-state FILE     Write the processor's state (what a host keeps in a project) at the end.
   --load-state FILE     Give a saved state to the processor and the controller before anything
-                          else, as a host does when it opens a project.
+                          else, as a host does when it opens a project. A state whose version is
+                          not the plug-in's is loaded with a warning.
   --demo-input DRY.wav  Write an 8-second stereo demo signal to DRY.wav and render it into OUTPUT.
   -h, --help            Show this text.
 

@@ -1,5 +1,7 @@
 #include "demosignal.h"
 
+#include "outputformat.h"
+#include "replacementfile.h"
 #include "soundfile.h"
 
 #include <algorithm>
@@ -73,9 +75,12 @@ void writeDemoSignal(const std::string& path)
         stereo[2 * i] = sample;
         stereo[2 * i + 1] = sample;
     }
-    SoundFileWriter writer(path, 2, kDemoSampleRate);
+    ReplacementFile replacement(path, "demo input");
+    SoundFileWriter writer(replacement.temporaryPath(), path, outputFormatFor(path, 2, static_cast<std::int64_t>(frames)),
+                           2, kDemoSampleRate);
     writer.write(stereo.data(), static_cast<std::int64_t>(frames));
     writer.close();
+    replacement.commit();
 }
 
 } // namespace Zemlo::Host

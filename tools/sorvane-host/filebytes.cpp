@@ -1,10 +1,13 @@
 #include "filebytes.h"
 
+#include "replacementfile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace Zemlo::Host {
 
@@ -23,7 +26,7 @@ std::runtime_error fileError(const std::string& action, const std::string& what,
 
 } // namespace
 
-std::vector<char> readFileBytes(const std::string& path, const std::string& what)
+std::vector<char> readFileBytes(const std::string& path, const std::string& what, std::size_t mostBytes)
 {
     FilePointer file(std::fopen(path.c_str(), "rb"));
     if (!file)
@@ -32,7 +35,12 @@ std::vector<char> readFileBytes(const std::string& path, const std::string& what
     char buffer[65536];
     std::size_t count = 0;
     while ((count = std::fread(buffer, 1, sizeof(buffer), file.get())) > 0)
+    {
         bytes.insert(bytes.end(), buffer, buffer + count);
+        if (bytes.size() > mostBytes)
+            throw std::runtime_error("the " + what + " " + path + " is too large (more than " +
+                                     std::to_string(mostBytes) + " bytes)");
+    }
     if (std::ferror(file.get()))
         throw fileError("read", what, path);
     return bytes;
@@ -40,13 +48,15 @@ std::vector<char> readFileBytes(const std::string& path, const std::string& what
 
 void writeFileBytes(const std::string& path, const std::vector<char>& bytes, const std::string& what)
 {
-    FilePointer file(std::fopen(path.c_str(), "wb"));
+    ReplacementFile replacement(path, what);
+    FilePointer file(std::fopen(replacement.temporaryPath().c_str(), "wb"));
     if (!file)
         throw fileError("write", what, path);
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
         throw fileError("write", what, path);
     if (std::fclose(file.release()) != 0)
         throw fileError("write", what, path);
+    replacement.commit();
 }
 
 } // namespace Zemlo::Host

@@ -3,9 +3,25 @@
 #include "commandline.h"
 #include "sorvanehost.h"
 
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <stdexcept>
+
+namespace {
+
+// What was printed must have arrived: a full disk or a closed pipe behind standard output is a
+// failure like any other.
+int withStandardOutputWritten(int status)
+{
+    std::cout.flush();
+    if (std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return status;
+    std::cerr << "sorvane-host: error: cannot write to standard output\n";
+    return status != 0 ? status : 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,11 +39,11 @@ int main(int argc, char** argv)
     if (options.help)
     {
         std::cout << Zemlo::Host::usageText();
-        return 0;
+        return withStandardOutputWritten(0);
     }
     try
     {
-        Zemlo::Host::runHost(options, std::cout);
+        Zemlo::Host::runHost(options, std::cout, std::cerr);
     }
     catch (const std::exception& error)
     {
@@ -35,5 +51,5 @@ int main(int argc, char** argv)
         std::cerr << "sorvane-host: error: " << error.what() << "\n";
         return 1;
     }
-    return 0;
+    return withStandardOutputWritten(0);
 }

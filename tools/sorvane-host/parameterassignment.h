@@ -3,10 +3,13 @@
 // "TITLE=VALUE" from the command line or an automation file, turned into a parameter ID and a
 // normalised value with the controller's help.
 //
-// VALUE is either a normalised value, a number from 0 to 1 with a trailing n ("0.25n"), or a
-// text, which is read the way the plug-in reads typed values (getParamValueByString) and, when
-// that gives no value from 0 to 1, matched against the value texts of the parameter's steps,
-// whole ("DEEP", "45 deg") or by their first word ("45", "5.0"), letters in any case.
+// VALUE is one of
+// - a normalised value: a decimal number from 0 to 1 with a trailing n ("0.25n");
+// - a decimal number in the range that the plug-in reads typed values in (Speed 0 to 10, the
+//   others 0 to 1), read by the plug-in (getParamValueByString);
+// - a value text of one of the parameter's steps, whole ("DEEP", "45 deg") or its first word
+//   ("45", "5.0"), letters in any case.
+// Anything else is refused, also a number that the plug-in would limit to its range.
 
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 
@@ -21,7 +24,7 @@ struct ParameterSetting
 };
 
 // Throws std::runtime_error with a one-line reason: no '=', an unknown or read-only title, or
-// a value that does not parse.
+// a value that is none of the above (the reason then says what the values are).
 ParameterSetting resolveAssignment(Steinberg::Vst::IEditController& controller, const std::string& assignment);
 
 } // namespace Zemlo::Host

@@ -4,18 +4,22 @@
 #include "demosignal.h"
 #include "engine/meterscale.h"
 #include "filebytes.h"
+#include "fileidentity.h"
+#include "outputformat.h"
 #include "parameterassignment.h"
 #include "parameterlist.h"
 #include "plugininstance.h"
+#include "plugin/identifiers.h"
 #include "progressbar.h"
 #include "renderer.h"
+#include "replacementfile.h"
 #include "soundfile.h"
 #include "vst3module.h"
 
-#include <sys/stat.h>
-
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 namespace Zemlo::Host {
 
@@ -26,12 +30,58 @@ constexpr double kProgressBarSeconds = 10.0;
 // The stereo set-up in which settings reach the processor when no file is rendered.
 constexpr double kSettingsOnlySampleRate = 48000.0;
 
-bool sameFile(const std::string& a, const std::string& b)
+// Far more than the plug-in's 20 bytes, with room for what later versions may add.
+constexpr std::size_t kMostStateBytes = 1 << 20;
+
+struct RunFile
 {
-    struct stat first {};
-    struct stat second {};
-    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
+    const char* role;
+    std::string path;
+};
+
+std::vector<RunFile> filesWritten(const HostOptions& options)
+{
+    std::vector<RunFile> files;
+    if (!options.demoInput.empty())
+        files.push_back({"demo input", options.demoInput});
+    if (options.renders())
+        files.push_back({"output", options.output});
+    if (!options.saveStateFile.empty())
+        files.push_back({"state file to save", options.saveStateFile});
+    return files;
+}
+
+std::vector<RunFile> filesRead(const HostOptions& options)
+{
+    // The module file stays mapped while the plug-in runs: writing into it crashes the host.
+    std::vector<RunFile> files {{"module file", modulePathInBundle(options.bundle)}};
+    if (options.renders() && options.demoInput.empty())
+        files.push_back({"input file", options.input});
+    if (!options.automationFile.empty())
+        files.push_back({"automation file", options.automationFile});
+    if (!options.loadStateFile.empty())
+        files.push_back({"state file to load", options.loadStateFile});
+    return files;
+}
+
+// Before anything is written: no file that the run writes may be one that it reads, nor one
+// that it writes for another purpose.
+void refuseOverwrites(const HostOptions& options)
+{
+    const std::vector<RunFile> written = filesWritten(options);
+    const std::vector<RunFile> read = filesRead(options);
+    const auto refuse = [](const RunFile& file, const RunFile& other) {
+        if (sameFile(file.path, other.path))
+            throw std::runtime_error("the " + std::string(file.role) + " " + file.path + " is the " + other.role + " " +
+                                     other.path + "; nothing was written");
+    };
+    for (std::size_t i = 0; i < written.size(); ++i)
+    {
+        for (const RunFile& other : read)
+            refuse(written[i], other);
+        for (std::size_t j = i + 1; j < written.size(); ++j)
+            refuse(written[i], written[j]);
+    }
 }
 
 std::string meterText(Steinberg::Vst::ParamValue value)
@@ -44,11 +94,27 @@ std::string meterText(Steinberg::Vst::ParamValue value)
     return text;
 }
 
-void loadState(PluginInstance& plugin, const std::string& path)
+// The plug-in reads a state of any version as its own; a state of another version is loaded all
+// the same, as a host would load it, but the user hears of it.
+void warnOfOtherVersion(const std::vector<char>& state, const std::string& path, std::ostream& warnings)
 {
-    const std::vector<char> state = readFileBytes(path, "state file");
+    if (state.size() < 4)
+        return;
+    std::uint32_t bits = 0;
+    for (int i = 3; i >= 0; --i)
+        bits = (bits << 8) | static_cast<unsigned char>(state[static_cast<std::size_t>(i)]);
+    const auto version = static_cast<std::int32_t>(bits);
+    if (version != kStateVersion)
+        warnings << "sorvane-host: warning: the state file " << path << " has version " << version
+                 << ", not the plug-in's " << kStateVersion << "; its settings may not load as they were saved\n";
+}
+
+void loadState(PluginInstance& plugin, const std::string& path, std::ostream& warnings)
+{
+    const std::vector<char> state = readFileBytes(path, "state file", kMostStateBytes);
     if (state.empty())
         throw std::runtime_error("the state file " + path + " is empty");
+    warnOfOtherVersion(state, path, warnings);
     try
     {
         plugin.loadState(state);
@@ -76,28 +142,24 @@ void renderFile(PluginInstance& plugin, const HostOptions& options, RenderJob& j
     if (reader.channels() < 1 || reader.channels() > 2)
         throw std::runtime_error("the input " + options.input + " has " + std::to_string(reader.channels()) +
                                  " channels; only mono and stereo files can be rendered");
-    if (sameFile(options.input, options.output))
-        throw std::runtime_error("the output " + options.output + " is the input file");
+    const int format = outputFormatFor(options.output, reader.channels(), reader.frames());
     if (!options.automationFile.empty())
         job.automation = readAutomationFile(options.automationFile, plugin.controller(), reader.sampleRate());
 
-    SoundFileWriter writer(options.output, reader.channels(), reader.sampleRate());
+    // An existing output stays as it is until the new one is complete.
+    ReplacementFile replacement(options.output, "output");
+    SoundFileWriter writer(replacement.temporaryPath(), options.output, format, reader.channels(),
+                           reader.sampleRate());
     MeterReading meters;
     Steinberg::int64 frames = 0;
-    try
     {
         ProcessingSession session(plugin, reader.channels(), reader.sampleRate(), job.blockSize);
         ProgressBar progress(reader.frames(),
                              ProgressBar::canDraw() && reader.frames() > kProgressBarSeconds * reader.sampleRate());
         frames = render(plugin, reader, writer, job, progress, meters);
-        writer.close();
     }
-    catch (...)
-    {
-        // No half-written output is left behind to be mistaken for a finished one.
-        std::remove(options.output.c_str());
-        throw;
-    }
+    writer.close();
+    replacement.commit();
 
     char seconds[32];
     std::snprintf(seconds, sizeof(seconds), "%.2f", static_cast<double>(frames) / reader.sampleRate());
@@ -110,8 +172,9 @@ void renderFile(PluginInstance& plugin, const HostOptions& options, RenderJob& j
 
 } // namespace
 
-void runHost(const HostOptions& options, std::ostream& out)
+void runHost(const HostOptions& options, std::ostream& out, std::ostream& warnings)
 {
+    refuseOverwrites(options);
     if (!options.demoInput.empty())
     {
         writeDemoSignal(options.demoInput);
@@ -121,7 +184,7 @@ void runHost(const HostOptions& options, std::ostream& out)
     Vst3Module module(options.bundle);
     PluginInstance plugin(module.factory());
     if (!options.loadStateFile.empty())
-        loadState(plugin, options.loadStateFile);
+        loadState(plugin, options.loadStateFile, warnings);
 
     RenderJob job;
     job.blockSize = options.blockSize;

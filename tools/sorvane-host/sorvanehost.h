@@ -9,7 +9,8 @@
 
 namespace Zemlo::Host {
 
-// Reports on `out`. Throws std::runtime_error (one line) for anything that stops the job.
-void runHost(const HostOptions& options, std::ostream& out);
+// Reports on `out` and warns on `warnings`, a line each. Throws std::runtime_error (one line) for
+// anything that stops the job, before writing any file when the files named clash.
+void runHost(const HostOptions& options, std::ostream& out, std::ostream& warnings);
 
 } // namespace Zemlo::Host

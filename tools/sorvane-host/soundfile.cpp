@@ -1,7 +1,5 @@
 #include "soundfile.h"
 
-#include "utf16text.h"
-
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -18,6 +16,7 @@ bool isReadableFormat(int format)
     {
     case SF_FORMAT_WAV:
     case SF_FORMAT_WAVEX:
+    case SF_FORMAT_RF64:
     case SF_FORMAT_AIFF:
     case SF_FORMAT_FLAC:
         return true;
@@ -26,33 +25,12 @@ bool isReadableFormat(int format)
     }
 }
 
-std::string extensionOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    const auto dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return {};
-    return path.substr(dot);
-}
-
 std::string reasonFor(SNDFILE* file)
 {
     return sf_strerror(file);
 }
 
 } // namespace
-
-int outputFormatFor(const std::string& path)
-{
-    const std::string extension = extensionOf(path);
-    if (equalsIgnoringCase(extension, ".wav"))
-        return SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-    if (equalsIgnoringCase(extension, ".aif") || equalsIgnoringCase(extension, ".aiff"))
-        return SF_FORMAT_AIFF | SF_FORMAT_FLOAT;
-    if (equalsIgnoringCase(extension, ".flac"))
-        return SF_FORMAT_FLAC | SF_FORMAT_PCM_24;
-    return 0;
-}
 
 SoundFileReader::SoundFileReader(const std::string& path) : path(path)
 {
@@ -86,19 +64,19 @@ std::int64_t SoundFileReader::read(float* interleaved, std::int64_t count)
     return frames;
 }
 
-SoundFileWriter::SoundFileWriter(const std::string& path, int channels, int sampleRate) : path(path)
+SoundFileWriter::SoundFileWriter(const std::string& path, const std::string& shownPath, int format, int channels,
+                                 int sampleRate)
+    : path(path), shownPath(shownPath)
 {
     SF_INFO info {};
     info.channels = channels;
     info.samplerate = sampleRate;
-    info.format = outputFormatFor(path);
-    if (info.format == 0)
-        throw std::runtime_error("cannot write " + path + ": the output's name must end in .wav, .flac, .aif or .aiff");
+    info.format = format;
     if (!sf_format_check(&info))
-        throw std::runtime_error("cannot write " + path + " at " + std::to_string(sampleRate) + " Hz in its format");
+        throw std::runtime_error("cannot write " + shownPath + " at " + std::to_string(sampleRate) + " Hz in its format");
     file = sf_open(path.c_str(), SFM_WRITE, &info);
     if (file == nullptr)
-        throw std::runtime_error("cannot write the output " + path + ": " + reasonFor(nullptr));
+        throw std::runtime_error("cannot write the output " + shownPath + ": " + reasonFor(nullptr));
     // Float samples beyond full scale become full scale in integer formats instead of wrapping.
     sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
 }
@@ -112,7 +90,8 @@ SoundFileWriter::~SoundFileWriter()
 void SoundFileWriter::write(const float* interleaved, std::int64_t count)
 {
     if (sf_writef_float(file, interleaved, count) != count)
-        throw std::runtime_error("writing the output " + path + " failed: " + reasonFor(file));
+        throw std::runtime_error("writing the output " + shownPath + " failed: " + reasonFor(file));
+    framesWritten += count;
 }
 
 void SoundFileWriter::close()
@@ -120,7 +99,20 @@ void SoundFileWriter::close()
     SNDFILE* closing = file;
     file = nullptr;
     if (sf_close(closing) != 0)
-        throw std::runtime_error("finishing the output " + path + " failed");
+        throw std::runtime_error("finishing the output " + shownPath + " failed");
+    // A file whose sizes could not hold what was written reads back short: it is no finished output.
+    // (A device or a pipe cannot be read back.)
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return;
+    SF_INFO info {};
+    SNDFILE* written = sf_open(path.c_str(), SFM_READ, &info);
+    if (written != nullptr)
+        sf_close(written);
+    if (written == nullptr || info.frames != framesWritten)
+        throw std::runtime_error("the output " + shownPath + " would read back as " +
+                                 (written == nullptr ? std::string("no audio") : std::to_string(info.frames) + " frames") +
+                                 " instead of the " + std::to_string(framesWritten) + " written");
 }
 
 } // namespace Zemlo::Host

@@ -1,8 +1,7 @@
 #pragma once
 
-// Audio files through libsndfile: WAV, FLAC and AIFF, read and written as interleaved 32-bit
-// float frames. Written files take their format from the name's extension: .wav and .aif/.aiff
-// as 32-bit float, .flac as 24-bit integer (FLAC has no float samples).
+// Audio files through libsndfile: WAV (and its RF64 form), FLAC and AIFF, read and written as
+// interleaved 32-bit float frames.
 
 #include <sndfile.h>
 
@@ -38,24 +37,24 @@ private:
 class SoundFileWriter
 {
 public:
-    // Throws std::runtime_error for an extension other than .wav, .flac, .aif or .aiff, or when
-    // the file cannot be created.
-    SoundFileWriter(const std::string& path, int channels, int sampleRate);
+    // Writes `format` (see outputformat.h) into `path`; errors name the file `shownPath`, what the
+    // written file is to become. Throws std::runtime_error when the file cannot be made.
+    SoundFileWriter(const std::string& path, const std::string& shownPath, int format, int channels, int sampleRate);
     ~SoundFileWriter();
 
     SoundFileWriter(const SoundFileWriter&) = delete;
     SoundFileWriter& operator=(const SoundFileWriter&) = delete;
 
     void write(const float* interleaved, std::int64_t count);
-    // Flushes and closes; throws when the last bytes cannot be written.
+    // Flushes and closes, then reads the file's header back. Throws when the last bytes cannot be
+    // written or when the file would not read back as every frame written.
     void close();
 
 private:
     std::string path;
+    std::string shownPath;
     SNDFILE* file = nullptr;
+    std::int64_t framesWritten = 0;
 };
-
-// The libsndfile format for an output file name, or 0 when its extension is none of ours.
-int outputFormatFor(const std::string& path);
 
 } // namespace Zemlo::Host
