@@ -235,6 +235,17 @@ void VST3Editor::controlTagDidChange (CControl* control)
 		bindControl (control);
 }
 
+void VST3Editor::doIdleStuff ()
+{
+	// A binding's control may go (and its binding with it) while another binding is shown.
+	std::vector<Binding> current;
+	current.reserve (bindings.size ());
+	for (const auto& entry : bindings)
+		current.push_back (entry.second);
+	for (const auto& binding : current)
+		binding->showDeferredChange ();
+}
+
 void VST3Editor::valueChanged (CControl* control)
 {
 	if (auto binding = bindingOf (control))

@@ -146,6 +146,9 @@ protected:
 	void controlEndEdit (CControl* control) override;
 	void controlTagWillChange (CControl* control) override;
 	void controlTagDidChange (CControl* control) override;
+	//-- VSTGUIEditorInterface
+	/** Shows the parameter changes that arrived on other threads since the last idle tick. */
+	void doIdleStuff () override;
 	//-- IViewAddedRemovedObserver: the controls in the open frame are the bound ones
 	void onViewAdded (CFrame* frame, CView* view) override;
 	void onViewRemoved (CFrame* frame, CView* view) override;
