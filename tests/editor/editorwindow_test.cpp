@@ -36,7 +36,7 @@ TEST_F (EditorWindow, OpensAtThreeQuartersOfTheTemplatesSizeAndLooksAsItShould)
     EXPECT_TRUE (matchesReferenceImage (snapshot, "editor-75.png"));
 }
 
-// The snapshots at each zoom are kept in the build tree for a look at how the panel reads.
+// The picture at each zoom is compared with its reference, as the one at 75 % is.
 TEST_F (EditorWindow, EveryZoomSizesTheWindowAndNoneLetsTheHostResizeIt)
 {
     EXPECT_EQ (host.view->canResize (), kResultFalse);
@@ -51,8 +51,10 @@ TEST_F (EditorWindow, EveryZoomSizesTheWindowAndNoneLetsTheHostResizeIt)
         EXPECT_EQ (hostSize (*host.view).getWidth (), static_cast<int32> (kTemplateWidth * zoom));
         EXPECT_EQ (hostSize (*host.view).getHeight (), static_cast<int32> (kTemplateHeight * zoom));
         EXPECT_EQ (host.view->canResize (), kResultFalse) << "at " << zoom;
-        EXPECT_TRUE (window ().writeSnapshot (
-            snapshotPath ("editor-" + std::to_string (static_cast<int> (zoom * 100.)) + ".png")));
+        const std::string name = "editor-" + std::to_string (static_cast<int> (zoom * 100.)) + ".png";
+        const std::string snapshot = snapshotPath (name);
+        ASSERT_TRUE (window ().writeSnapshot (snapshot));
+        EXPECT_TRUE (matchesReferenceImage (snapshot, name)) << "at " << zoom;
     }
 }
 
