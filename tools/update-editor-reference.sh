@@ -14,5 +14,5 @@ command -v ninja >/dev/null || generator=()
 [ -f "$build/CMakeCache.txt" ] || generator+=(-DCMAKE_BUILD_TYPE=Release)
 cmake -S "$repo" -B "$build" "${generator[@]}" >/dev/null
 cmake --build "$build" --target Sorvane sorvane_editor_tests -j4
-SORVANE_UPDATE_REFERENCE=1 "$build/tests/editor/sorvane_editor_tests" --gtest_filter='EditorWindow.*'
+SORVANE_UPDATE_REFERENCE=1 "$build/tests/editor/sorvane_editor_tests" --gtest_filter='EditorWindow.*:DepthSwitch.*:Meters.*'
 echo "Look at $repo/tests/editor/reference/*.png before committing them."

@@ -1,12 +1,14 @@
 // The editor's controls bound to the controller's parameters, driven as a user and a host drive
 // them: the Speed knob's edits, the depth switch, and the meters lit by the host's values.
 #include "openeditor.h"
+#include "referenceimage.h"
 
 #include "plugin/identifiers.h"
 #include "pluginterfaces/base/keycodes.h"
 #include "vstgui/lib/pixelbuffer.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace Zemlo::Testing {
@@ -128,7 +130,9 @@ TEST_F (DepthSwitch, AClickInItsButtonAreaTogglesDepth)
     click (middle.x, middle.y);
     EXPECT_EQ (edits (), (std::vector<Edit> {begin (kDepthId), perform (kDepthId, 1.), end (kDepthId)}));
     EXPECT_EQ (host.controller->getParamNormalized (kDepthId), 1.);
-    window ().writeSnapshot (snapshotPath ("editor-deep.png"));
+    const std::string deep = snapshotPath ("editor-deep.png");
+    ASSERT_TRUE (window ().writeSnapshot (deep));
+    EXPECT_TRUE (matchesReferenceImage (deep, "editor-deep.png"));
 
     edits ().clear ();
     click (middle.x, middle.y);
@@ -186,7 +190,9 @@ TEST_F (Meters, TheLevelsTheHostSetsLightTheirSegments)
     };
     for (const Case& c : cases)
         ASSERT_EQ (host.controller->setParamNormalized (c.id, c.value), kResultOk);
-    ASSERT_TRUE (window ().writeSnapshot (snapshotPath ("editor-meters.png")));
+    const std::string snapshot = snapshotPath ("editor-meters.png");
+    ASSERT_TRUE (window ().writeSnapshot (snapshot));
+    EXPECT_TRUE (matchesReferenceImage (snapshot, "editor-meters.png"));
 
     const VSTGUI::PixelBuffer& pixels = window ().getPixels ();
     for (const Case& c : cases)

@@ -5,7 +5,9 @@
 
 #include "vstgui/lib/controls/coptionmenu.h"
 
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace Zemlo::Testing {
 namespace {
@@ -34,7 +36,7 @@ TEST_F (EditorWindow, OpensAtThreeQuartersOfTheTemplatesSizeAndLooksAsItShould)
     EXPECT_TRUE (matchesReferenceImage (snapshot, "editor-75.png"));
 }
 
-// The snapshots at each zoom are kept in the build tree for a look at how the panel reads.
+// The picture at each zoom is compared with its reference, as the one at 75 % is.
 TEST_F (EditorWindow, EveryZoomSizesTheWindowAndNoneLetsTheHostResizeIt)
 {
     EXPECT_EQ (host.view->canResize (), kResultFalse);
@@ -49,9 +51,53 @@ TEST_F (EditorWindow, EveryZoomSizesTheWindowAndNoneLetsTheHostResizeIt)
         EXPECT_EQ (hostSize (*host.view).getWidth (), static_cast<int32> (kTemplateWidth * zoom));
         EXPECT_EQ (hostSize (*host.view).getHeight (), static_cast<int32> (kTemplateHeight * zoom));
         EXPECT_EQ (host.view->canResize (), kResultFalse) << "at " << zoom;
-        EXPECT_TRUE (window ().writeSnapshot (
-            snapshotPath ("editor-" + std::to_string (static_cast<int> (zoom * 100.)) + ".png")));
+        const std::string name = "editor-" + std::to_string (static_cast<int> (zoom * 100.)) + ".png";
+        const std::string snapshot = snapshotPath (name);
+        ASSERT_TRUE (window ().writeSnapshot (snapshot));
+        EXPECT_TRUE (matchesReferenceImage (snapshot, name)) << "at " << zoom;
     }
+}
+
+TEST_F (EditorWindow, AHostsWindowOfAnotherSizeLeavesTheSizeToTheTemplateAndTheZoom)
+{
+    for (ViewRect hostWindow : {ViewRect (0, 0, 496, 226), ViewRect (0, 0, 1000, 800), ViewRect (40, 30, 100, 60)})
+    {
+        EXPECT_EQ (host.view->onSize (&hostWindow), kResultTrue) << hostWindow;
+        EXPECT_EQ (window ().getSize (), CRect (0., 0., 495., 225.)) << hostWindow;
+        EXPECT_EQ (hostSize (*host.view), ViewRect (0, 0, 495, 225)) << hostWindow;
+    }
+    window ().mouseDown (at (330., 270.), VSTGUI::MouseEventButtonState::Right);
+    ASSERT_TRUE (window ().chooseMenuItem (2)) << "UI Zoom 100%";
+    EXPECT_EQ (window ().getSize (), CRect (0., 0., kTemplateWidth, kTemplateHeight));
+    EXPECT_EQ (host.plugFrame->requests, (std::vector<ViewRect> {ViewRect (0, 0, 660, 300)}));
+    EXPECT_EQ (hostSize (*host.view), ViewRect (0, 0, 660, 300));
+}
+
+TEST_F (EditorWindow, RectanglesNoWindowCanHaveAreRefusedAndTheZoomStillWorks)
+{
+    constexpr int32 kMax = std::numeric_limits<int32>::max ();
+    constexpr int32 kMin = std::numeric_limits<int32>::min ();
+    const ViewRect noWindows[] = {
+        ViewRect (0, 0, kMax, kMax),   ViewRect (kMin, kMin, kMax, kMax), ViewRect (0, 0, 0, 0),
+        ViewRect (0, 0, -495, -225),   ViewRect (495, 225, 0, 0),         ViewRect (kMax, 0, kMin, 225),
+    };
+    for (const ViewRect& bad : noWindows)
+    {
+        ViewRect rect = bad;
+        EXPECT_EQ (host.view->onSize (&rect), kInvalidArgument) << bad;
+        EXPECT_EQ (host.view->checkSizeConstraint (&rect), kInvalidArgument) << bad;
+        EXPECT_EQ (rect, bad) << "a refused rectangle is left as it was";
+        EXPECT_EQ (hostSize (*host.view), ViewRect (0, 0, 495, 225)) << bad;
+        EXPECT_EQ (window ().getSize (), CRect (0., 0., 495., 225.)) << bad;
+    }
+    ViewRect corner (kMax - 100, kMax - 100, kMax, kMax);
+    EXPECT_EQ (host.view->checkSizeConstraint (&corner), kInvalidArgument) << "no room for 495 x 225 there";
+    EXPECT_EQ (corner, ViewRect (kMax - 100, kMax - 100, kMax, kMax));
+
+    window ().mouseDown (at (330., 270.), VSTGUI::MouseEventButtonState::Right);
+    ASSERT_TRUE (window ().chooseMenuItem (3)) << "UI Zoom 125%";
+    EXPECT_EQ (host.plugFrame->requests, (std::vector<ViewRect> {ViewRect (0, 0, 825, 375)}));
+    EXPECT_EQ (window ().getSize (), CRect (0., 0., 825., 375.));
 }
 
 TEST (EditorViewName, OnlyTheNameEditorMakesAnEditor)

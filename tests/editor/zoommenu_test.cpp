@@ -1,6 +1,7 @@
 // The editor's right-click menu: the four zoom items, the check mark, zooming the window through
 // the host, and the host's own context menu.
 #include "describemenu.h"
+#include "menudelegate.h"
 #include "openeditor.h"
 
 #include "plugin/identifiers.h"
@@ -101,6 +102,30 @@ TEST_F (ZoomMenu, OnlyAPressOfTheRightButtonAloneOpensAMenu)
 
     rightClick (kPanel);
     EXPECT_EQ (window ().getShownMenus ().size (), 1u);
+}
+
+// A plug-in that gives the editor a delegate of its own: its entries come first, and the delegate
+// is the editor's again before the menu shows, so that a zoom reaches it.
+TEST_F (ZoomMenu, ADelegatesEntriesComeBeforeTheZoomItemsAndTheDelegateHearsTheZoom)
+{
+    MenuDelegate delegate;
+    delegate.entries = Titles {"Preset A", "Preset B"};
+    editor ().setDelegate (&delegate);
+
+    EXPECT_TRUE (rightClick (kPanel));
+    ASSERT_NE (openMenu (), nullptr);
+    Titles expected {"Preset A", "Preset B", "-"};
+    expected.insert (expected.end (), kZoomItemsAt75.begin (), kZoomItemsAt75.end ());
+    EXPECT_EQ (describe (*openMenu ()), expected);
+    EXPECT_EQ (delegate.asked.size (), 1u);
+    EXPECT_EQ (editor ().getDelegate (), &delegate) << "put back before the menu shows";
+    EXPECT_EQ (editor ().getAllowedZoomFactors (), kZoomFactors);
+
+    ASSERT_TRUE (window ().chooseMenuItem (5)) << "UI Zoom 100%";
+    EXPECT_EQ (editor ().getZoomFactor (), 1.0);
+    EXPECT_EQ (delegate.zoomChanges, std::vector<double> {1.0});
+    EXPECT_EQ (editor ().getDelegate (), &delegate);
+    editor ().setDelegate (nullptr);
 }
 
 /** A host whose component handler gives context menus (IComponentHandler3). */

@@ -5,6 +5,8 @@
 #include "pluginterfaces/base/keycodes.h"
 #include "public.sdk/source/main/moduleinit.h"
 
+#include <limits>
+
 namespace SorvaneTest {
 namespace {
 
@@ -105,6 +107,8 @@ TEST_F (EditorSession, AZoomResizesTheFrameThroughTheHostsPlugFrame)
 
 TEST_F (EditorSession, KeepsTheTemplatesSizeWhileTheHostResizesItsWindow)
 {
+	auto plugFrame = Steinberg::owned (new RecordingPlugFrame);
+	editor->setFrame (plugFrame);
 	EXPECT_EQ (editor->canResize (), kResultTrue);
 	ViewRect proposal (10, 20, 500, 400);
 	EXPECT_EQ (editor->checkSizeConstraint (&proposal), kResultTrue);
@@ -112,14 +116,71 @@ TEST_F (EditorSession, KeepsTheTemplatesSizeWhileTheHostResizesItsWindow)
 	EXPECT_EQ (editor->checkSizeConstraint (nullptr), kInvalidArgument);
 
 	ASSERT_TRUE (attach ());
-	ViewRect hostSize (0, 0, 240, 130);
-	EXPECT_EQ (editor->onSize (&hostSize), kResultTrue);
-	EXPECT_EQ (window ()->getSize (), CRect (0., 0., 240., 130.)) << "the frame follows the host's window";
+	for (ViewRect hostSize : {ViewRect (0, 0, 240, 130), ViewRect (0, 0, 199, 99), ViewRect (5, 5, 205, 105)})
+	{
+		EXPECT_EQ (editor->onSize (&hostSize), kResultTrue) << hostSize;
+		EXPECT_EQ (window ()->getSize (), CRect (0., 0., 200., 100.)) << hostSize;
+		EXPECT_EQ (sizeOf (*editor), ViewRect (0, 0, 200, 100)) << hostSize;
+	}
 	EXPECT_EQ (editor->getFrame ()->getZoom (), 1.);
 	editor->setZoomFactor (1.5);
+	EXPECT_EQ (plugFrame->requests, (std::vector<ViewRect> {ViewRect (0, 0, 300, 150)}))
+	    << "from the template's size, not from the host's window";
+	EXPECT_EQ (window ()->getSize (), CRect (0., 0., 300., 150.));
 	ViewRect next (0, 0, 240, 130);
 	EXPECT_EQ (editor->checkSizeConstraint (&next), kResultTrue);
 	EXPECT_EQ (next, ViewRect (0, 0, 300, 150)) << "the template's size at the zoom";
+}
+
+TEST_F (EditorSession, RefusesRectanglesNoWindowCanHaveAndKeepsWorking)
+{
+	constexpr int32 kMax = std::numeric_limits<int32>::max ();
+	constexpr int32 kMin = std::numeric_limits<int32>::min ();
+	auto plugFrame = Steinberg::owned (new RecordingPlugFrame);
+	editor->setFrame (plugFrame);
+	const ViewRect noWindows[] = {
+	    ViewRect (0, 0, 0, 0),           ViewRect (0, 0, 0, 100),       ViewRect (0, 0, -200, -100),
+	    ViewRect (200, 100, 0, 0),       ViewRect (10, 10, 5, 500),     ViewRect (0, 0, kMax, kMax),
+	    ViewRect (kMin, kMin, kMax, kMax), ViewRect (kMax, kMax, kMin, kMin), ViewRect (-1, 0, kMax, 100),
+	    ViewRect (0, 0, Vst::VSTGUIEditor::kMaxWindowLength + 1, 100),
+	};
+	for (bool open : {false, true})
+	{
+		if (open)
+		{
+			ASSERT_TRUE (attach ());
+		}
+		for (const ViewRect& bad : noWindows)
+		{
+			ViewRect rect = bad;
+			EXPECT_EQ (editor->onSize (&rect), kInvalidArgument) << rect;
+			EXPECT_EQ (editor->checkSizeConstraint (&rect), kInvalidArgument) << bad;
+			EXPECT_EQ (rect, bad) << "a refused rectangle is left as it was";
+			EXPECT_EQ (sizeOf (*editor), ViewRect (0, 0, 200, 100)) << bad;
+		}
+	}
+	EXPECT_EQ (editor->onSize (nullptr), kInvalidArgument);
+	EXPECT_EQ (window ()->getSize (), CRect (0., 0., 200., 100.));
+
+	// Near the top of the coordinate range a window fits, but not with the template's size.
+	ViewRect corner (kMax - 50, kMax - 50, kMax, kMax);
+	EXPECT_EQ (editor->checkSizeConstraint (&corner), kInvalidArgument);
+	EXPECT_EQ (corner, ViewRect (kMax - 50, kMax - 50, kMax, kMax));
+	ViewRect room (kMax - 200, kMax - 100, kMax - 1, kMax - 1);
+	EXPECT_EQ (editor->checkSizeConstraint (&room), kResultTrue);
+	EXPECT_EQ (room, ViewRect (kMax - 200, kMax - 100, kMax, kMax));
+
+	FUnknownPtr<IPlugViewContentScaleSupport> scaling (static_cast<IPlugView*> (editor));
+	ASSERT_TRUE (scaling);
+	EXPECT_EQ (scaling->setContentScaleFactor (1e9f), kInvalidArgument) << "no window is that large";
+	editor->setZoomFactor (1e300);
+	EXPECT_EQ (editor->getZoomFactor (), 1.);
+	EXPECT_TRUE (plugFrame->requests.empty ());
+
+	editor->setZoomFactor (2.);
+	EXPECT_EQ (plugFrame->requests, (std::vector<ViewRect> {ViewRect (0, 0, 400, 200)}))
+	    << "the editor still asks the host for its zoom";
+	EXPECT_EQ (window ()->getSize (), CRect (0., 0., 400., 200.));
 }
 
 TEST_F (EditorSession, KnobsFollowTheHostsKnobMode)

@@ -14,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace Zemlo::Testing {
@@ -196,6 +198,43 @@ TEST_F (EditorInAWindow, ADismissedMenuAndOtherClicksLeaveTheZoomAlone)
     EXPECT_EQ (menus.shownMenus ().size (), 1u) << "only a right click with no other button opens the menu";
     EXPECT_EQ (clientSize (editorWindow), zoomedTemplate (0.75));
     EXPECT_TRUE (plugFrame->requests.empty ());
+}
+
+TEST_F (EditorInAWindow, RectanglesNoWindowCanHaveAreRefusedAndTheZoomStillAsksTheHost)
+{
+    constexpr int32 kMax = std::numeric_limits<int32>::max ();
+    constexpr int32 kMin = std::numeric_limits<int32>::min ();
+    for (ViewRect bad : {ViewRect (0, 0, kMax, kMax), ViewRect (kMin, kMin, kMax, kMax), ViewRect (0, 0, 0, 0),
+                         ViewRect (0, 0, -495, -225), ViewRect (495, 225, 0, 0)})
+    {
+        EXPECT_EQ (view->onSize (&bad), kInvalidArgument) << bad;
+        EXPECT_EQ (clientSize (editorWindow), zoomedTemplate (0.75)) << bad;
+    }
+    ViewRect another (0, 0, 496, 226);
+    EXPECT_EQ (view->onSize (&another), kResultTrue) << "answered as a view of fixed size";
+    EXPECT_EQ (clientSize (editorWindow), zoomedTemplate (0.75));
+
+    menus.answerNextMenuWith (2);
+    rightClick (at (kPanelX, kPanelY));
+    EXPECT_EQ (clientSize (editorWindow), zoomedTemplate (1.));
+    ASSERT_EQ (plugFrame->requests.size (), 1u);
+    EXPECT_EQ (plugFrame->requests[0].getWidth (), 660);
+    EXPECT_EQ (plugFrame->requests[0].getHeight (), 300);
+}
+
+// The window's idle timer takes over a change that the host made on another thread.
+TEST_F (EditorInAWindow, AMeterSetOnAnotherThreadLightsAtTheWindowsNextIdleTick)
+{
+    const POINT topSegment = at (31., 100.);
+    const VSTGUI::CColor unlit = screenshot ().getPixel (topSegment.x, topSegment.y);
+    std::thread ([this] { controller->get ()->setParamNormalized (kInputMeterId, 1.); }).join ();
+    VSTGUI::CColor shown = unlit;
+    for (int tick = 0; tick < 100 && shown == unlit; ++tick)
+    {
+        Sleep (10);
+        shown = screenshot ().getPixel (topSegment.x, topSegment.y);
+    }
+    EXPECT_EQ (shown, VSTGUI::CColor (255, 0, 0, 255)) << "the top segment lit red";
 }
 
 // At 100 % the window's whole pixels are the template's points, and a drag gives exactly the edits

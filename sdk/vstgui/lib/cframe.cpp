@@ -250,6 +250,14 @@ void CFrame::runPostEventFunctions ()
 
 //-- repainting ---------------------------------------------------------------------------------
 
+void CFrame::platformOnIdle ()
+{
+	// The editor's idle work may close the frame.
+	SharedPointer<CFrame> keepAlive (this);
+	if (editor)
+		editor->doIdleStuff ();
+}
+
 bool CFrame::attached (CView* parent)
 {
 	(void)parent;

@@ -21,6 +21,9 @@ public:
 	virtual void beginEdit (int32_t index) { (void)index; }
 	/** A control of the editor's frame ends its edit gesture. */
 	virtual void endEdit (int32_t index) { (void)index; }
+	/** The frame's window is idle (see IPlatformFrameCallback::platformOnIdle): the time for
+	    work handed over from other threads. */
+	virtual void doIdleStuff () {}
 	/** Asked before the frame's window changes size (window coordinates); false keeps the old
 	    size. */
 	virtual bool beforeSizeChange (const CRect& newSize, const CRect& oldSize)
@@ -139,6 +142,8 @@ public:
 	    view, then to its parents, until one consumes them. Functions queued with
 	    doAfterEventProcessing run when the outermost dispatch is over. */
 	void platformOnEvent (Event& event) override;
+	/** Lets the editor do its idle work. */
+	void platformOnIdle () override;
 
 	/** The frame is the root of its tree: it has no parent view whatever parent it is given. */
 	bool attached (CView* parent) override;

@@ -24,7 +24,7 @@ void ParameterChangeListener::addControl (CControl* control)
 	if (!control || containsControl (control))
 		return;
 	controls.emplace_back (control);
-	showValue (*control);
+	showValue (*control, parameter->getNormalized ());
 }
 
 void ParameterChangeListener::removeControl (CControl* control)
@@ -58,16 +58,35 @@ void PLUGIN_API ParameterChangeListener::update (FUnknown* changedUnknown, int32
 	(void)changedUnknown;
 	if (message != IDependent::kChanged)
 		return;
+	if (std::this_thread::get_id () != editorThread)
+	{
+		// The thread that changed the parameter reads it back; the editor's thread reads only
+		// the copy.
+		deferredValue.store (parameter->getNormalized ());
+		changeDeferred.store (true);
+		return;
+	}
+	showOnAllControls (parameter->getNormalized ());
+}
+
+void ParameterChangeListener::showDeferredChange ()
+{
+	if (changeDeferred.exchange (false))
+		showOnAllControls (deferredValue.load ());
+}
+
+void ParameterChangeListener::showOnAllControls (Vst::ParamValue value)
+{
 	// A control may be removed while another one is told.
 	const auto bound = controls;
 	for (const auto& control : bound)
 		if (control != editOrigin)
-			showValue (*control);
+			showValue (*control, value);
 }
 
-void ParameterChangeListener::showValue (CControl& control) const
+void ParameterChangeListener::showValue (CControl& control, Vst::ParamValue value) const
 {
-	control.setValueNormalized (static_cast<float> (parameter->getNormalized ()));
+	control.setValueNormalized (static_cast<float> (value));
 	control.invalid ();
 }
 

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace VSTGUI {
 
@@ -93,11 +94,22 @@ tresult PLUGIN_API VST3Editor::queryInterface (const TUID iid, void** obj)
 	return VSTGUIEditor::queryInterface (iid, obj);
 }
 
+CPoint VST3Editor::templateSizeAt (double scale) const { return CPoint (templateSize.x * scale, templateSize.y * scale); }
+
+bool VST3Editor::fitsAWindowAt (double scale) const
+{
+	const CPoint size = templateSizeAt (scale);
+	return isWindowSize (size.x, size.y);
+}
+
 ViewRect VST3Editor::scaledTemplateRect () const
 {
+	// Only a template that fits a window has a size the host can be told.
 	const double scale = zoomFactor * contentScaleFactor;
-	return ViewRect (0, 0, static_cast<int32> (std::lround (templateSize.x * scale)),
-	                 static_cast<int32> (std::lround (templateSize.y * scale)));
+	if (!fitsAWindowAt (scale))
+		return ViewRect ();
+	const CPoint size = templateSizeAt (scale);
+	return ViewRect (0, 0, static_cast<int32> (std::lround (size.x)), static_cast<int32> (std::lround (size.y)));
 }
 
 void VST3Editor::takeScaledTemplateSize () { setRect (scaledTemplateRect ()); }
@@ -223,6 +235,17 @@ void VST3Editor::controlTagDidChange (CControl* control)
 		bindControl (control);
 }
 
+void VST3Editor::doIdleStuff ()
+{
+	// A binding's control may go (and its binding with it) while another binding is shown.
+	std::vector<Binding> current;
+	current.reserve (bindings.size ());
+	for (const auto& entry : bindings)
+		current.push_back (entry.second);
+	for (const auto& binding : current)
+		binding->showDeferredChange ();
+}
+
 void VST3Editor::valueChanged (CControl* control)
 {
 	if (auto binding = bindingOf (control))
@@ -265,7 +288,7 @@ tresult PLUGIN_API VST3Editor::findParameter (int32 xPos, int32 yPos, Vst::Param
 
 void VST3Editor::setZoomFactor (double factor)
 {
-	if (factor == zoomFactor || !isPositiveNumber (factor))
+	if (factor == zoomFactor || !isPositiveNumber (factor) || !fitsAWindowAt (factor * contentScaleFactor))
 		return;
 	zoomFactor = factor;
 	if (!frame)
@@ -277,25 +300,41 @@ void VST3Editor::setZoomFactor (double factor)
 
 tresult PLUGIN_API VST3Editor::setContentScaleFactor (ScaleFactor factor)
 {
-	if (!isPositiveNumber (factor))
+	if (!isPositiveNumber (factor) || !fitsAWindowAt (zoomFactor * factor))
 		return kInvalidArgument;
-	contentScaleFactor = factor;
-	if (frame)
-		frame->setZoom (zoomFactor * contentScaleFactor);
-	else
-		takeScaledTemplateSize ();
-	return kResultTrue;
+	return answerWithoutThrowing (kResultFalse, [&] () -> tresult {
+		contentScaleFactor = factor;
+		if (frame)
+			frame->setZoom (zoomFactor * contentScaleFactor);
+		else
+			takeScaledTemplateSize ();
+		return kResultTrue;
+	});
 }
 
 tresult PLUGIN_API VST3Editor::canResize () { return kResultTrue; }
 
 tresult PLUGIN_API VST3Editor::checkSizeConstraint (ViewRect* rect)
 {
-	if (!rect)
+	if (!rect || !isWindowRect (*rect))
 		return kInvalidArgument;
 	const ViewRect size = scaledTemplateRect ();
-	rect->right = rect->left + size.getWidth ();
-	rect->bottom = rect->top + size.getHeight ();
+	const int64 right = static_cast<int64> (rect->left) + size.getWidth ();
+	const int64 bottom = static_cast<int64> (rect->top) + size.getHeight ();
+	if (right > std::numeric_limits<int32>::max () || bottom > std::numeric_limits<int32>::max ())
+		return kInvalidArgument;
+	rect->right = static_cast<int32> (right);
+	rect->bottom = static_cast<int32> (bottom);
+	return kResultTrue;
+}
+
+tresult PLUGIN_API VST3Editor::onSize (ViewRect* newSize)
+{
+	if (!newSize || !isWindowRect (*newSize))
+		return kInvalidArgument;
+	// The frame already has the template's size at the zoom, to the fraction of a pixel: a window
+	// of another size, or of the same size rounded to whole pixels, would shift every later zoom.
+	takeScaledTemplateSize ();
 	return kResultTrue;
 }
 

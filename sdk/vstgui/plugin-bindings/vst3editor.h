@@ -76,9 +76,10 @@ public:
 	VST3Editor (Steinberg::Vst::EditController* controller, UTF8StringPtr templateName, UTF8StringPtr xmlFile);
 
 	//-- zoom
-	/** Does nothing for the current factor or one that is not a positive number. Otherwise keeps
-	    it and, while the editor is open, zooms the frame to the content scale factor times it
-	    (asking the host for the window size) and tells the delegate. */
+	/** Does nothing for the current factor, one that is not a positive number, or one at which
+	    the template would not fit a window (VSTGUIEditor::isWindowSize). Otherwise keeps it and,
+	    while the editor is open, zooms the frame to the content scale factor times it (asking the
+	    host for the window size) and tells the delegate. */
 	void setZoomFactor (double factor);
 	double getZoomFactor () const { return zoomFactor; }
 	/** The factors the right-click menu offers, in the order given. */
@@ -93,10 +94,18 @@ public:
 	//-- IPlugView
 	/** kResultTrue: the host may offer to resize the window. */
 	Steinberg::tresult PLUGIN_API canResize () override;
-	/** The editor's size is the template's at the zoom: rect keeps its origin and takes that size. */
+	/** The editor's size is the template's at the zoom: rect keeps its origin and takes that size.
+	    kInvalidArgument, with rect unchanged, for a rectangle that is no window rectangle
+	    (VSTGUIEditor::isWindowRect) or whose origin leaves no room for that size. */
 	Steinberg::tresult PLUGIN_API checkSizeConstraint (Steinberg::ViewRect* rect) override;
+	/** The editor keeps the template's size at the zoom whatever the host's window: as a view
+	    that cannot resize, it answers kResultTrue and stays as it is (its size is still that of
+	    the template). kInvalidArgument, with nothing changed, for a rectangle that is no window
+	    rectangle. */
+	Steinberg::tresult PLUGIN_API onSize (Steinberg::ViewRect* newSize) override;
 	//-- IPlugViewContentScaleSupport
-	/** The window's scale: the frame is zoomed by it times the zoom factor. */
+	/** The window's scale: the frame is zoomed by it times the zoom factor. kInvalidArgument for
+	    a factor that is not a positive number or at which the template would not fit a window. */
 	Steinberg::tresult PLUGIN_API setContentScaleFactor (ScaleFactor factor) override;
 	//-- IParameterFinder
 	/** The parameter of the bound control at the position (window coordinates), unless the
@@ -137,6 +146,9 @@ protected:
 	void controlEndEdit (CControl* control) override;
 	void controlTagWillChange (CControl* control) override;
 	void controlTagDidChange (CControl* control) override;
+	//-- VSTGUIEditorInterface
+	/** Shows the parameter changes that arrived on other threads since the last idle tick. */
+	void doIdleStuff () override;
 	//-- IViewAddedRemovedObserver: the controls in the open frame are the bound ones
 	void onViewAdded (CFrame* frame, CView* view) override;
 	void onViewRemoved (CFrame* frame, CView* view) override;
@@ -156,6 +168,10 @@ private:
 	void unbindControl (CControl* control);
 	/** The binding that holds control, or null. */
 	ParameterChangeListener* bindingOf (const CControl* control) const;
+	/** The template's size at scale (zoom times content scale), in window coordinates. */
+	CPoint templateSizeAt (double scale) const;
+	/** True when the template at scale fits a window. */
+	bool fitsAWindowAt (double scale) const;
 	/** The template's size at the zoom and content scale. */
 	Steinberg::ViewRect scaledTemplateRect () const;
 	/** Before the frame opens, the view's size (the host's getSize) is the template's at the zoom

@@ -26,4 +26,6 @@ bool MenuDelegate::findParameter (const CPoint&, Steinberg::Vst::ParamID& paramI
 
 bool MenuDelegate::isPrivateParameter (const Steinberg::Vst::ParamID paramID) { return privateParameter == paramID; }
 
+void MenuDelegate::onZoomChanged (VST3Editor*, double newZoom) { zoomChanges.push_back (newZoom); }
+
 } // namespace Zemlo::Testing

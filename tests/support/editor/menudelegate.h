@@ -20,6 +20,8 @@ public:
     bool findParameter (const VSTGUI::CPoint& pos, Steinberg::Vst::ParamID& paramID,
                         VSTGUI::VST3Editor* editor) override;
     bool isPrivateParameter (const Steinberg::Vst::ParamID paramID) override;
+    /** Records the new zoom. */
+    void onZoomChanged (VSTGUI::VST3Editor* editor, double newZoom) override;
 
     std::optional<std::vector<std::string>> entries;
     std::optional<Steinberg::Vst::ParamID> foundParameter;
@@ -29,6 +31,8 @@ public:
     /** The editor that asked last; unset until one asks. */
     std::optional<VSTGUI::VST3Editor*> askedBy;
     VSTGUI::SharedPointer<VSTGUI::COptionMenu> lastMenu;
+    /** Each zoom the editor told of, in order. */
+    std::vector<double> zoomChanges;
 };
 
 } // namespace Zemlo::Testing

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace Steinberg {
 namespace Vst {
@@ -48,7 +49,29 @@ VSTGUI::Modifiers modifiersOf (int16 modifiers)
 	return result;
 }
 
-int32 pixels (VSTGUI::CCoord length) { return static_cast<int32> (std::lround (length)); }
+/** Sets a flag for the lifetime of the scope, whichever way the scope is left. */
+class FlagScope
+{
+public:
+	explicit FlagScope (bool& flag) : flag (flag) { flag = true; }
+	~FlagScope () { flag = false; }
+	FlagScope (const FlagScope&) = delete;
+	FlagScope& operator= (const FlagScope&) = delete;
+
+private:
+	bool& flag;
+};
+
+/** Whole pixels; lengths outside what a window can have are kept inside the 32-bit range rather
+    than left to an undefined conversion. */
+int32 pixels (VSTGUI::CCoord length)
+{
+	if (!(length > 0.))
+		return 0;
+	if (length >= static_cast<double> (std::numeric_limits<int32>::max ()))
+		return std::numeric_limits<int32>::max ();
+	return static_cast<int32> (std::lround (length));
+}
 
 ViewRect viewRectOf (const VSTGUI::CRect& size)
 {
@@ -64,6 +87,19 @@ VSTGUIEditor::VSTGUIEditor (void* controller, ViewRect* size)
 
 VSTGUIEditor::~VSTGUIEditor () = default;
 
+bool VSTGUIEditor::isWindowRect (const ViewRect& rect)
+{
+	const int64 width = static_cast<int64> (rect.right) - rect.left;
+	const int64 height = static_cast<int64> (rect.bottom) - rect.top;
+	return width > 0 && height > 0 && width <= kMaxWindowLength && height <= kMaxWindowLength;
+}
+
+bool VSTGUIEditor::isWindowSize (double width, double height)
+{
+	const auto fits = [] (double length) { return length >= 0.5 && length < kMaxWindowLength + 0.5; };
+	return fits (width) && fits (height);
+}
+
 tresult PLUGIN_API VSTGUIEditor::isPlatformTypeSupported (FIDString type)
 {
 	if (type && std::strcmp (type, kPlatformTypeHWND) == 0)
@@ -77,10 +113,12 @@ tresult PLUGIN_API VSTGUIEditor::attached (void* parent, FIDString type)
 		return kInvalidArgument;
 	if (!parent || isAttached () || frame)
 		return kResultFalse;
-	if (!open (parent, VSTGUI::PlatformType::kHWND) || !frame)
-		return kResultFalse;
-	setRect (viewRectOf (frame->getViewSize ()));
-	return EditorView::attached (parent, type);
+	return answerWithoutThrowing (kResultFalse, [&] () -> tresult {
+		if (!open (parent, VSTGUI::PlatformType::kHWND) || !frame)
+			return kResultFalse;
+		setRect (viewRectOf (frame->getViewSize ()));
+		return EditorView::attached (parent, type);
+	});
 }
 
 tresult PLUGIN_API VSTGUIEditor::removed ()
@@ -92,13 +130,16 @@ tresult PLUGIN_API VSTGUIEditor::removed ()
 
 tresult PLUGIN_API VSTGUIEditor::onSize (ViewRect* newSize)
 {
-	if (newSize && frame && !resizing)
-	{
-		resizing = true;
-		frame->setSize (newSize->getWidth (), newSize->getHeight ());
-		resizing = false;
-	}
-	return EditorView::onSize (newSize);
+	if (!newSize || !isWindowRect (*newSize))
+		return kInvalidArgument;
+	return answerWithoutThrowing (kResultFalse, [&] () -> tresult {
+		if (frame && !resizing)
+		{
+			FlagScope scope (resizing);
+			frame->setSize (newSize->getWidth (), newSize->getHeight ());
+		}
+		return EditorView::onSize (newSize);
+	});
 }
 
 bool VSTGUIEditor::beforeSizeChange (const VSTGUI::CRect& newSize, const VSTGUI::CRect& oldSize)
@@ -112,9 +153,8 @@ bool VSTGUIEditor::beforeSizeChange (const VSTGUI::CRect& newSize, const VSTGUI:
 		return true;
 	}
 	ViewRect request = viewRectOf (newSize);
-	resizing = true;
+	FlagScope scope (resizing);
 	const bool granted = plugFrame->resizeView (this, &request) == kResultTrue;
-	resizing = false;
 	if (granted)
 		setRect (request);
 	return granted;
@@ -124,23 +164,27 @@ tresult PLUGIN_API VSTGUIEditor::onWheel (float distance)
 {
 	if (!frame)
 		return kResultFalse;
-	VSTGUI::MouseWheelEvent event;
-	frame->getCurrentMouseLocation (event.mousePosition);
-	event.deltaY = distance;
-	frame->platformOnEvent (event);
-	return event.consumed ? kResultTrue : kResultFalse;
+	return answerWithoutThrowing (kResultFalse, [&] () -> tresult {
+		VSTGUI::MouseWheelEvent event;
+		frame->getCurrentMouseLocation (event.mousePosition);
+		event.deltaY = distance;
+		frame->platformOnEvent (event);
+		return event.consumed ? kResultTrue : kResultFalse;
+	});
 }
 
 tresult VSTGUIEditor::dispatchKey (VSTGUI::EventType type, char16 key, int16 keyCode, int16 modifiers)
 {
 	if (!frame)
 		return kResultFalse;
-	VSTGUI::KeyboardEvent event (type);
-	event.virt = virtualKeyOf (keyCode);
-	event.character = characterOf (key, keyCode);
-	event.modifiers = modifiersOf (modifiers);
-	frame->platformOnEvent (event);
-	return event.consumed ? kResultTrue : kResultFalse;
+	return answerWithoutThrowing (kResultFalse, [&] () -> tresult {
+		VSTGUI::KeyboardEvent event (type);
+		event.virt = virtualKeyOf (keyCode);
+		event.character = characterOf (key, keyCode);
+		event.modifiers = modifiersOf (modifiers);
+		frame->platformOnEvent (event);
+		return event.consumed ? kResultTrue : kResultFalse;
+	});
 }
 
 tresult PLUGIN_API VSTGUIEditor::onKeyDown (char16 key, int16 keyCode, int16 modifiers)

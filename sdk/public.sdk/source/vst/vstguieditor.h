@@ -33,7 +33,9 @@ public:
 	    open. */
 	tresult PLUGIN_API attached (void* parent, FIDString type) override;
 	tresult PLUGIN_API removed () override;
-	/** The host's new size; the frame follows unless the view asked for that size itself. */
+	/** The host's new size; the frame follows unless the view asked for that size itself.
+	    kInvalidArgument, with nothing changed, for a null rectangle or one that is no window
+	    rectangle (see isWindowRect). */
 	tresult PLUGIN_API onSize (ViewRect* newSize) override;
 	/** A wheel turn at the last mouse position; kResultTrue when a view took it. */
 	tresult PLUGIN_API onWheel (float distance) override;
@@ -41,6 +43,15 @@ public:
 	    took it. */
 	tresult PLUGIN_API onKeyDown (char16 key, int16 keyCode, int16 modifiers) override;
 	tresult PLUGIN_API onKeyUp (char16 key, int16 keyCode, int16 modifiers) override;
+
+	/** The longest side, in pixels, that a window of the view may have. */
+	static constexpr int32 kMaxWindowLength = 16384;
+	/** True for a rectangle that a window can have: neither empty nor inverted, no side longer
+	    than kMaxWindowLength. Computed without overflow for any corners. */
+	static bool isWindowRect (const ViewRect& rect);
+	/** True for a size (pixels) that a window can have: at least one pixel and at most
+	    kMaxWindowLength on each side once rounded. */
+	static bool isWindowSize (double width, double height);
 
 	//-- VSTGUIEditorInterface
 	/** The knob mode the host set with IEditController2::setKnobMode; circular until it sets one. */
@@ -57,6 +68,22 @@ public:
 		DEF_INTERFACE (IPlugViewContentScaleSupport)
 	END_DEFINE_INTERFACES (EditorView)
 	REFCOUNT_METHODS (EditorView)
+
+protected:
+	/** Runs body and answers its result; an exception, which must not reach the host, answers
+	    failure instead. */
+	template <typename Body>
+	static tresult answerWithoutThrowing (tresult failure, Body&& body)
+	{
+		try
+		{
+			return body ();
+		}
+		catch (...)
+		{
+			return failure;
+		}
+	}
 
 private:
 	tresult dispatchKey (VSTGUI::EventType type, char16 key, int16 keyCode, int16 modifiers);

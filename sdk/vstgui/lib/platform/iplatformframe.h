@@ -19,6 +19,8 @@ public:
 	virtual void platformDrawRect (CDrawContext* context, const CRect& rect) = 0;
 	/** A mouse, wheel or keyboard event the window received. */
 	virtual void platformOnEvent (Event& event) = 0;
+	/** The window's idle tick: about 30 times a second while it is open, and before it paints. */
+	virtual void platformOnIdle () = 0;
 };
 
 /** A window that shows a frame: made by the platform factory when the frame opens, told of the

@@ -128,8 +128,15 @@ bool OffscreenFrame::keyUp (VirtualKey key, char32_t character, Modifiers modifi
 
 //-- painting -----------------------------------------------------------------------------------
 
+void OffscreenFrame::idle ()
+{
+	if (frame)
+		frame->platformOnIdle ();
+}
+
 void OffscreenFrame::paint ()
 {
+	idle ();
 	const CRect area = wholePixels (invalidArea, CRect (0., 0., pixels.getWidth (), pixels.getHeight ()));
 	invalidArea = CRect ();
 	if (!frame || area.isEmpty ())

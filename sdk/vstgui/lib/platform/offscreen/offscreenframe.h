@@ -41,7 +41,9 @@ public:
 	const CRect& getSize () const { return size; }
 	/** The area waiting to be painted (window coordinates), empty when all is painted. */
 	const CRect& getInvalidRect () const { return invalidArea; }
-	/** Paints the waiting area, as the window does when it is next shown. */
+	/** A tick of the window's idle timer. */
+	void idle ();
+	/** After an idle tick, paints the waiting area, as the window does when it is next shown. */
 	void paint ();
 	/** The window's pixels as last painted: one pixel a unit of window coordinates. */
 	const PixelBuffer& getPixels () const { return pixels; }

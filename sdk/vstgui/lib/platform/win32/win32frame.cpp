@@ -55,6 +55,10 @@ void blit (const PixelBuffer& pixels, HDC dc, const CRect& area)
 	StretchDIBits (dc, left, top, width, height, 0, 0, width, height, bgra.data (), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
+/** The idle timer of every frame's window, about 30 ticks a second. */
+constexpr UINT_PTR kIdleTimer = 1;
+constexpr UINT kIdleInterval = 1000 / 30;
+
 } // namespace
 
 Win32Frame::Win32Frame (IPlatformFrameCallback* frame, const CRect& size, HWND parent, HINSTANCE instance)
@@ -63,6 +67,8 @@ Win32Frame::Win32Frame (IPlatformFrameCallback* frame, const CRect& size, HWND p
 	// WM_NCCREATE stores the window in this object, and this object in the window.
 	CreateWindowExW (0, kWindowClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
 	                 pixels.getWidth (), pixels.getHeight (), parent, nullptr, instance, this);
+	if (window)
+		SetTimer (window, kIdleTimer, kIdleInterval, nullptr);
 }
 
 Win32Frame::~Win32Frame () noexcept { destroyWindow (); }
@@ -74,6 +80,7 @@ void Win32Frame::destroyWindow ()
 	// The window stops calling this object first: it may be in its destructor.
 	HWND closing = std::exchange (window, nullptr);
 	SetWindowLongPtrW (closing, GWLP_USERDATA, 0);
+	KillTimer (closing, kIdleTimer);
 	DestroyWindow (closing);
 }
 
@@ -101,6 +108,11 @@ LRESULT Win32Frame::handleMessage (UINT message, WPARAM wParam, LPARAM lParam)
 	{
 		case WM_PAINT:
 			paint ();
+			return 0;
+		case WM_TIMER:
+			if (wParam != kIdleTimer)
+				break;
+			idle ();
 			return 0;
 		case WM_ERASEBKGND:
 			return 1; // painting covers every pixel
@@ -155,8 +167,18 @@ LRESULT Win32Frame::handleMessage (UINT message, WPARAM wParam, LPARAM lParam)
 
 //-- painting -----------------------------------------------------------------------------------
 
+void Win32Frame::idle ()
+{
+	if (frame)
+		frame->platformOnIdle ();
+}
+
 void Win32Frame::paint ()
 {
+	// What the idle work invalidates joins the area about to be painted.
+	idle ();
+	if (!window)
+		return;
 	PAINTSTRUCT paintInfo;
 	HDC dc = BeginPaint (window, &paintInfo);
 	if (!dc)

@@ -42,6 +42,7 @@ public:
 
 private:
 	LRESULT handleMessage (UINT message, WPARAM wParam, LPARAM lParam);
+	void idle ();
 	void paint ();
 	/** Draws area of the window (whole pixels) into pixels and copies it to dc. */
 	void drawArea (HDC dc, const CRect& area);
