@@ -1,24 +1,23 @@
 #include "controller/sorvanecontroller.h"
 
 #include "controller/chorusparameters.h"
-#include "controller/parameterstep.h"
+#include "engine/chorusparams.h"
+#include "plugin/componentstate.h"
 #include "plugin/identifiers.h"
 #include "ui/registercustomviews.h"
 #include "ui/vorneditor.h"
 
-#include "base/source/fstreamer.h"
 #include "pluginterfaces/base/ustring.h"
 
-#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <new>
+#include <optional>
 
 namespace Zemlo {
 namespace {
 
 using Steinberg::int32;
-using Steinberg::int64;
 using Steinberg::kResultFalse;
 using Steinberg::kResultOk;
 using Steinberg::tresult;
@@ -48,22 +47,6 @@ Steinberg::Vst::Parameter* describeParameter(Steinberg::Vst::Parameter* paramete
     info.flags = description.flags;
     parameter->setNormalized(description.defaultValue);
     return parameter;
-}
-
-// A stored position of a record written with `positionCount` positions, as one of ours. The
-// product is formed in 64 bits, so that no stored count or position can overflow it.
-int32 storedPositionToStep(int32 stored, int32 positionCount)
-{
-    const int32 lastPosition = positionCount - 1;
-    const int32 position = std::clamp(stored, 0, lastPosition);
-    if (positionCount == kPositionCount)
-        return position;
-    return static_cast<int32>(static_cast<int64>(position) * kTopStep / lastPosition);
-}
-
-ParamValue normalizedOfStep(int32 step)
-{
-    return static_cast<ParamValue>(step) / kTopStep;
 }
 
 } // namespace
@@ -143,29 +126,22 @@ Steinberg::IPlugView* PLUGIN_API SorvaneController::createView(Steinberg::FIDStr
     return editor;
 }
 
-// Reads the processor's record. Each parameter is set as soon as its field is read; fields
-// missing at the end leave their parameters as they are, since the controller cannot know what
-// the processor made of them. The host is not told: it loaded the state itself.
+// Reads the processor's record. Fields missing at the end leave their parameters as they are,
+// since the controller cannot know what the processor made of them. The host is not told: it
+// loaded the state itself.
 tresult PLUGIN_API SorvaneController::setComponentState(Steinberg::IBStream* state)
 {
     if (!state)
         return kResultFalse;
-    Steinberg::IBStreamer streamer(state, kLittleEndian);
-    int32 version = 0; // any version is read alike: the record has only ever had this layout
-    if (!streamer.readInt32(version))
+    const std::optional<StoredSteps> stored = readStoredSteps(*state);
+    if (!stored)
         return kResultFalse;
-
-    int32 positionCount = 0;
-    if (!streamer.readInt32(positionCount) || positionCount <= 1)
-        positionCount = kPositionCount;
-
-    int32 stored = 0;
-    if (streamer.readInt32(stored))
-        setParamNormalized(kSpeedId, normalizedOfStep(storedPositionToStep(stored, positionCount)));
-    if (streamer.readInt32(stored))
-        setParamNormalized(kDepthId, static_cast<ParamValue>(std::clamp(stored, 0, 1)));
-    if (streamer.readInt32(stored))
-        setParamNormalized(kModeId, normalizedOfStep(storedPositionToStep(stored, positionCount)));
+    if (stored->speedStep)
+        setParamNormalized(kSpeedId, stepToNormalized(*stored->speedStep, kMaxStep));
+    if (stored->depthStep)
+        setParamNormalized(kDepthId, stepToNormalized(*stored->depthStep, kMaxDepthStep));
+    if (stored->modeStep)
+        setParamNormalized(kModeId, stepToNormalized(*stored->modeStep, kMaxStep));
     return kResultOk;
 }
 
