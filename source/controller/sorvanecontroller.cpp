@@ -9,6 +9,7 @@
 
 #include "pluginterfaces/base/ustring.h"
 
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <new>
@@ -100,7 +101,7 @@ void SorvaneController::addChorusParameters()
 }
 
 // The meters only carry the processor's peak levels back to the editor: read-only, continuous,
-// shown with the SDK's plain number text.
+// shown with the SDK's plain number text where it fits.
 void SorvaneController::addMeterParameters()
 {
     addMeterParameter(STR16("Input Meter"), kInputMeterId);
@@ -110,19 +111,29 @@ void SorvaneController::addMeterParameters()
 
 void SorvaneController::addMeterParameter(const Steinberg::Vst::TChar* title, ParamID id)
 {
-    parameters.addParameter(title, nullptr, 0, 0.0, ParameterInfo::kIsReadOnly, static_cast<int32>(id),
-                            Steinberg::Vst::kRootUnitId, nullptr);
+    parameters.addParameter(describeParameter(makeMeterParameter(), {title, id, 0, 0.0, ParameterInfo::kIsReadOnly}));
 }
 
 // The editor starts without a delegate: the controller is none. Its zoom is recorded now and
-// takes effect when the host opens the window.
+// takes effect when the host opens the window. Without memory for it there is no editor, and the
+// host is told so by null rather than by an exception it does not expect.
 Steinberg::IPlugView* PLUGIN_API SorvaneController::createView(Steinberg::FIDString name)
 {
     if (!name || std::strcmp(name, Steinberg::Vst::ViewType::kEditor) != 0)
         return nullptr;
-    auto* editor = new VornEditor(this, "view", "sorvaneeditor.uidesc");
-    editor->setAllowedZoomFactors({std::begin(kZoomFactors), std::end(kZoomFactors)});
-    editor->setZoomFactor(kInitialZoomFactor);
+    VornEditor* editor = nullptr;
+    try
+    {
+        editor = new VornEditor(this, "view", "sorvaneeditor.uidesc");
+        editor->setAllowedZoomFactors({std::begin(kZoomFactors), std::end(kZoomFactors)});
+        editor->setZoomFactor(kInitialZoomFactor);
+    }
+    catch (const std::bad_alloc&)
+    {
+        if (editor)
+            editor->release();
+        return nullptr;
+    }
     return editor;
 }
 
@@ -143,6 +154,14 @@ tresult PLUGIN_API SorvaneController::setComponentState(Steinberg::IBStream* sta
     if (stored->modeStep)
         setParamNormalized(kModeId, stepToNormalized(*stored->modeStep, kMaxStep));
     return kResultOk;
+}
+
+// The processor plays step 0 for a value that is not a number, and a meter of such a level reads
+// 0: the parameter takes that value, so that its text names what is played. The SDK's parameter
+// would keep the not-a-number as it is.
+tresult PLUGIN_API SorvaneController::setParamNormalized(ParamID tag, ParamValue value)
+{
+    return EditControllerEx1::setParamNormalized(tag, std::isnan(value) ? 0.0 : value);
 }
 
 // Everything worth saving lives in the processor's state; the controller has none of its own.
