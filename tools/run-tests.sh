@@ -38,7 +38,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # Programs whose tests carry the tsan label, and the libFuzzer targets: only these are built in the
 # ThreadSanitizer and fuzzing configurations.
 tsan_targets=(sorvane_processor_concurrency_tests sorvane_factory_thread_tests sorvane_editor_thread_tests)
-fuzz_targets=(sorvane_setstate_fuzzer sorvane_numberlist_fuzzer)
+fuzz_targets=(sorvane_setstate_fuzzer sorvane_numberlist_fuzzer sorvane_controller_fuzzer)
 
 stage "ThreadSanitizer build: concurrency tests"
 configure_and_build tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_TSAN=ON -DSORVANE_BUILD_BENCH=OFF \

@@ -1,6 +1,6 @@
 #pragma once
 
-// Makers of the parameter objects for Speed, Depth and Mode. The classes themselves stay private
+// Makers of the parameter objects for Speed, Depth, Mode and the meters. The classes themselves stay private
 // to their source files; each maker answers a new object whose info is still blank (the
 // controller fills in title, ID, step count, default and flags) and which carries one reference,
 // the one the parameter container takes over.
@@ -17,5 +17,8 @@ Steinberg::Vst::Parameter* makeDepthParameter();
 
 // Mode: shows "VIB", the right LFO's phase offset in degrees, or "CHORUS".
 Steinberg::Vst::Parameter* makeModeParameter();
+
+// A meter: shows the SDK's plain number text, four decimals, and reads a typed number.
+Steinberg::Vst::Parameter* makeMeterParameter();
 
 } // namespace Zemlo

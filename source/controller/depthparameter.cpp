@@ -1,5 +1,6 @@
 #include "controller/chorusparameters.h"
 #include "controller/typednumber.h"
+#include "engine/chorusparams.h"
 
 #include "pluginterfaces/base/fstrdefs.h"
 #include "pluginterfaces/base/ustring.h"
@@ -12,10 +13,12 @@ using Steinberg::Vst::ParamValue;
 class DepthParameter : public Steinberg::Vst::Parameter
 {
 public:
-    // The processor plays the deep setting from 0.5 up (v + 0.5 truncated); not-a-number is shallow.
+    // Names the step the processor plays, by its own rule: v + 0.5 truncated, which the rounding of
+    // the sum makes deep from just below 0.5 up; not-a-number is shallow.
     void toString(ParamValue valueNormalized, Steinberg::Vst::String128 string) const SMTG_OVERRIDE
     {
-        const char* text = valueNormalized >= 0.5 ? "DEEP" : "SHALLOW";
+        const bool deep = normalizedToStep(valueNormalized, kMaxDepthStep) == kMaxDepthStep;
+        const char* text = deep ? "DEEP" : "SHALLOW";
         Steinberg::UString(string, str16BufferSize(Steinberg::Vst::String128)).fromAscii(text);
     }
 

@@ -1,6 +1,6 @@
 #include "controller/chorusparameters.h"
-#include "controller/parameterstep.h"
 #include "controller/typednumber.h"
+#include "engine/chorusparams.h"
 
 #include "pluginterfaces/base/fstrdefs.h"
 #include "pluginterfaces/base/ustring.h"
@@ -13,12 +13,11 @@ namespace {
 using Steinberg::int32;
 using Steinberg::Vst::ParamValue;
 
-constexpr double kDegreesPerStep = 2.8125; // 64 steps span half a cycle, 180 degrees
-
-// Whole degrees with an exact half rounded up (step 8, 22.5 degrees, shows 23).
+// The right LFO's phase lead in whole degrees, an exact half rounded up (step 8, 22.5 degrees,
+// shows 23). The lead is step / 128 of a cycle, exact in single precision, so the degrees are too.
 int phaseOffsetDegreesOfStep(int32 step)
 {
-    return static_cast<int>(step * kDegreesPerStep + 0.5);
+    return static_cast<int>(static_cast<double>(modeStepToPhaseOffset(step)) * 360.0 + 0.5);
 }
 
 class ModeParameter : public Steinberg::Vst::Parameter
@@ -27,13 +26,13 @@ public:
     void toString(ParamValue valueNormalized, Steinberg::Vst::String128 string) const SMTG_OVERRIDE
     {
         Steinberg::UString target(string, str16BufferSize(Steinberg::Vst::String128));
-        const int32 step = stepOfNormalized(valueNormalized);
+        const int32 step = normalizedToStep(valueNormalized, kMaxStep);
         if (step == 0)
         {
             target.fromAscii("VIB");
             return;
         }
-        if (step == kTopStep)
+        if (step == kMaxStep)
         {
             target.fromAscii("CHORUS");
             return;

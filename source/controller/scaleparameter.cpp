@@ -1,6 +1,6 @@
 #include "controller/chorusparameters.h"
-#include "controller/parameterstep.h"
 #include "controller/typednumber.h"
+#include "engine/chorusparams.h"
 
 #include "pluginterfaces/base/fstrdefs.h"
 #include "pluginterfaces/base/ustring.h"
@@ -15,18 +15,11 @@ using Steinberg::int32;
 using Steinberg::Vst::ParamValue;
 
 constexpr double kScalePerStep = 0.15625; // 64 steps span the 0 to 10 scale
-constexpr double kNormalizedPerStep = 0.015625;
-constexpr double kTopScaleValue = kScalePerStep * kTopStep;
+constexpr double kTopScaleValue = kScalePerStep * kMaxStep;
 
 double scaleValueOfStep(int32 step)
 {
     return step * kScalePerStep;
-}
-
-// The LFO rate the engine plays for a step: 0.05 Hz to 10 Hz, evenly spaced in octaves.
-double rateOfStep(int32 step)
-{
-    return 0.05 * std::pow(200.0, step * kNormalizedPerStep);
 }
 
 // Of two positions equally near, the lower one wins; numbers beyond the scale (infinities
@@ -39,7 +32,7 @@ int32 nearestStepOfScaleValue(double typed)
         typed = kTopScaleValue;
     int32 nearest = 0;
     double nearestDistance = std::fabs(scaleValueOfStep(0) - typed);
-    for (int32 step = 1; step <= kTopStep; ++step)
+    for (int32 step = 1; step <= kMaxStep; ++step)
     {
         const double distance = std::fabs(scaleValueOfStep(step) - typed);
         if (distance < nearestDistance)
@@ -56,9 +49,9 @@ class ScaleParameter : public Steinberg::Vst::Parameter
 public:
     void toString(ParamValue valueNormalized, Steinberg::Vst::String128 string) const SMTG_OVERRIDE
     {
-        const int32 step = stepOfNormalized(valueNormalized);
+        const int32 step = normalizedToStep(valueNormalized, kMaxStep);
         char text[64];
-        std::snprintf(text, sizeof text, "%.1f  (%.2f Hz)", scaleValueOfStep(step), rateOfStep(step));
+        std::snprintf(text, sizeof text, "%.1f  (%.2f Hz)", scaleValueOfStep(step), speedStepToHz(step));
         Steinberg::UString(string, str16BufferSize(Steinberg::Vst::String128)).fromAscii(text);
     }
 
@@ -69,7 +62,7 @@ public:
         double typed = 0.0;
         if (!scanTypedNumber(string, typed))
             return false;
-        valueNormalized = nearestStepOfScaleValue(typed) * kNormalizedPerStep;
+        valueNormalized = stepToNormalized(nearestStepOfScaleValue(typed), kMaxStep);
         return true;
     }
 };

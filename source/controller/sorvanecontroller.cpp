@@ -1,24 +1,24 @@
 #include "controller/sorvanecontroller.h"
 
 #include "controller/chorusparameters.h"
-#include "controller/parameterstep.h"
+#include "engine/chorusparams.h"
+#include "plugin/componentstate.h"
 #include "plugin/identifiers.h"
 #include "ui/registercustomviews.h"
 #include "ui/vorneditor.h"
 
-#include "base/source/fstreamer.h"
 #include "pluginterfaces/base/ustring.h"
 
-#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <new>
+#include <optional>
 
 namespace Zemlo {
 namespace {
 
 using Steinberg::int32;
-using Steinberg::int64;
 using Steinberg::kResultFalse;
 using Steinberg::kResultOk;
 using Steinberg::tresult;
@@ -48,22 +48,6 @@ Steinberg::Vst::Parameter* describeParameter(Steinberg::Vst::Parameter* paramete
     info.flags = description.flags;
     parameter->setNormalized(description.defaultValue);
     return parameter;
-}
-
-// A stored position of a record written with `positionCount` positions, as one of ours. The
-// product is formed in 64 bits, so that no stored count or position can overflow it.
-int32 storedPositionToStep(int32 stored, int32 positionCount)
-{
-    const int32 lastPosition = positionCount - 1;
-    const int32 position = std::clamp(stored, 0, lastPosition);
-    if (positionCount == kPositionCount)
-        return position;
-    return static_cast<int32>(static_cast<int64>(position) * kTopStep / lastPosition);
-}
-
-ParamValue normalizedOfStep(int32 step)
-{
-    return static_cast<ParamValue>(step) / kTopStep;
 }
 
 } // namespace
@@ -117,7 +101,7 @@ void SorvaneController::addChorusParameters()
 }
 
 // The meters only carry the processor's peak levels back to the editor: read-only, continuous,
-// shown with the SDK's plain number text.
+// shown with the SDK's plain number text where it fits.
 void SorvaneController::addMeterParameters()
 {
     addMeterParameter(STR16("Input Meter"), kInputMeterId);
@@ -127,46 +111,57 @@ void SorvaneController::addMeterParameters()
 
 void SorvaneController::addMeterParameter(const Steinberg::Vst::TChar* title, ParamID id)
 {
-    parameters.addParameter(title, nullptr, 0, 0.0, ParameterInfo::kIsReadOnly, static_cast<int32>(id),
-                            Steinberg::Vst::kRootUnitId, nullptr);
+    parameters.addParameter(describeParameter(makeMeterParameter(), {title, id, 0, 0.0, ParameterInfo::kIsReadOnly}));
 }
 
 // The editor starts without a delegate: the controller is none. Its zoom is recorded now and
-// takes effect when the host opens the window.
+// takes effect when the host opens the window. Without memory for it there is no editor, and the
+// host is told so by null rather than by an exception it does not expect.
 Steinberg::IPlugView* PLUGIN_API SorvaneController::createView(Steinberg::FIDString name)
 {
     if (!name || std::strcmp(name, Steinberg::Vst::ViewType::kEditor) != 0)
         return nullptr;
-    auto* editor = new VornEditor(this, "view", "sorvaneeditor.uidesc");
-    editor->setAllowedZoomFactors({std::begin(kZoomFactors), std::end(kZoomFactors)});
-    editor->setZoomFactor(kInitialZoomFactor);
+    VornEditor* editor = nullptr;
+    try
+    {
+        editor = new VornEditor(this, "view", "sorvaneeditor.uidesc");
+        editor->setAllowedZoomFactors({std::begin(kZoomFactors), std::end(kZoomFactors)});
+        editor->setZoomFactor(kInitialZoomFactor);
+    }
+    catch (const std::bad_alloc&)
+    {
+        if (editor)
+            editor->release();
+        return nullptr;
+    }
     return editor;
 }
 
-// Reads the processor's record. Each parameter is set as soon as its field is read; fields
-// missing at the end leave their parameters as they are, since the controller cannot know what
-// the processor made of them. The host is not told: it loaded the state itself.
+// Reads the processor's record. Fields missing at the end leave their parameters as they are,
+// since the controller cannot know what the processor made of them. The host is not told: it
+// loaded the state itself.
 tresult PLUGIN_API SorvaneController::setComponentState(Steinberg::IBStream* state)
 {
     if (!state)
         return kResultFalse;
-    Steinberg::IBStreamer streamer(state, kLittleEndian);
-    int32 version = 0; // any version is read alike: the record has only ever had this layout
-    if (!streamer.readInt32(version))
+    const std::optional<StoredSteps> stored = readStoredSteps(*state);
+    if (!stored)
         return kResultFalse;
-
-    int32 positionCount = 0;
-    if (!streamer.readInt32(positionCount) || positionCount <= 1)
-        positionCount = kPositionCount;
-
-    int32 stored = 0;
-    if (streamer.readInt32(stored))
-        setParamNormalized(kSpeedId, normalizedOfStep(storedPositionToStep(stored, positionCount)));
-    if (streamer.readInt32(stored))
-        setParamNormalized(kDepthId, static_cast<ParamValue>(std::clamp(stored, 0, 1)));
-    if (streamer.readInt32(stored))
-        setParamNormalized(kModeId, normalizedOfStep(storedPositionToStep(stored, positionCount)));
+    if (stored->speedStep)
+        setParamNormalized(kSpeedId, stepToNormalized(*stored->speedStep, kMaxStep));
+    if (stored->depthStep)
+        setParamNormalized(kDepthId, stepToNormalized(*stored->depthStep, kMaxDepthStep));
+    if (stored->modeStep)
+        setParamNormalized(kModeId, stepToNormalized(*stored->modeStep, kMaxStep));
     return kResultOk;
+}
+
+// The processor plays step 0 for a value that is not a number, and a meter of such a level reads
+// 0: the parameter takes that value, so that its text names what is played. The SDK's parameter
+// would keep the not-a-number as it is.
+tresult PLUGIN_API SorvaneController::setParamNormalized(ParamID tag, ParamValue value)
+{
+    return EditControllerEx1::setParamNormalized(tag, std::isnan(value) ? 0.0 : value);
 }
 
 // Everything worth saving lives in the processor's state; the controller has none of its own.

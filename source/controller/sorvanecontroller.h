@@ -29,7 +29,11 @@ public:
     Steinberg::tresult PLUGIN_API getState(Steinberg::IBStream* state) SMTG_OVERRIDE;
     Steinberg::tresult PLUGIN_API getParameterInfo(Steinberg::int32 paramIndex,
                                                    Steinberg::Vst::ParameterInfo& info) SMTG_OVERRIDE;
-    // Answers a new editor for the view type "editor" and null for any other name.
+    // A value that is not a number is taken as 0, as the processor takes it.
+    Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID tag,
+                                                     Steinberg::Vst::ParamValue value) SMTG_OVERRIDE;
+    // Answers a new editor for the view type "editor" and null for any other name, or when the
+    // editor cannot be made.
     Steinberg::IPlugView* PLUGIN_API createView(Steinberg::FIDString name) SMTG_OVERRIDE;
 
     // The editor's zoom menu offers these factors; the window opens at the initial one.

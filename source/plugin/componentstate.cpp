@@ -6,14 +6,8 @@
 #include <algorithm>
 
 namespace Zemlo {
-namespace {
 
-std::int32_t clampStep(std::int32_t value, std::int32_t low, std::int32_t high)
-{
-    return std::min(std::max(value, low), high);
-}
-
-} // namespace
+static_assert(kPositionCount == kMaxStep + 1, "the record stores Speed and Mode as steps");
 
 void writeComponentState(Steinberg::IBStream& stream, const ChorusParams& steps)
 {
@@ -25,20 +19,10 @@ void writeComponentState(Steinberg::IBStream& stream, const ChorusParams& steps)
     streamer.writeInt32(steps.modeStep);
 }
 
-std::int32_t positionToStep(std::int32_t position, std::int32_t positionCount)
-{
-    const std::int32_t lastPosition = positionCount - 1;
-    const std::int32_t clamped = clampStep(position, 0, lastPosition);
-    if (positionCount == kPositionCount)
-        return clamped;
-    // 64-bit product: no stored count or position can overflow, and the quotient stays in 0..kMaxStep.
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(clamped) * kMaxStep / lastPosition);
-}
-
-std::optional<ChorusParams> readComponentState(Steinberg::IBStream& stream)
+std::optional<StoredSteps> readStoredSteps(Steinberg::IBStream& stream)
 {
     Steinberg::IBStreamer streamer(&stream, kLittleEndian);
-    Steinberg::int32 version = 0;
+    Steinberg::int32 version = 0; // any version is read alike: the record has only ever had this layout
     if (!streamer.readInt32(version))
         return std::nullopt;
 
@@ -46,14 +30,26 @@ std::optional<ChorusParams> readComponentState(Steinberg::IBStream& stream)
     if (!streamer.readInt32(positionCount) || positionCount <= 1)
         positionCount = kPositionCount;
 
-    ChorusParams steps;
+    StoredSteps steps;
     Steinberg::int32 field = 0;
     if (streamer.readInt32(field))
         steps.speedStep = positionToStep(field, positionCount);
     if (streamer.readInt32(field))
-        steps.depthStep = clampStep(field, 0, 1);
+        steps.depthStep = std::clamp(field, Steinberg::int32{0}, kMaxDepthStep);
     if (streamer.readInt32(field))
         steps.modeStep = positionToStep(field, positionCount);
+    return steps;
+}
+
+std::optional<ChorusParams> readComponentState(Steinberg::IBStream& stream)
+{
+    const std::optional<StoredSteps> stored = readStoredSteps(stream);
+    if (!stored)
+        return std::nullopt;
+    ChorusParams steps;
+    steps.speedStep = stored->speedStep.value_or(kDefaultSpeedStep);
+    steps.depthStep = stored->depthStep.value_or(kDefaultDepthStep);
+    steps.modeStep = stored->modeStep.value_or(kDefaultModeStep);
     return steps;
 }
 

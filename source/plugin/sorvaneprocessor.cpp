@@ -18,18 +18,6 @@ using namespace Steinberg::Vst;
 
 namespace {
 
-// trunc(value * topStep + 0.5) clamped to 0..topStep. The clamp is done in double so that values
-// far outside 0..1, infinities and NaN (which gives 0) never reach the integer conversion.
-int32 normalizedToStep(ParamValue value, int32 topStep)
-{
-    const double step = std::trunc(value * static_cast<double>(topStep) + 0.5);
-    if (!(step > 0.0))
-        return 0;
-    if (step > static_cast<double>(topStep))
-        return topStep;
-    return static_cast<int32>(step);
-}
-
 bool isMonoOrStereo(SpeakerArrangement arrangement)
 {
     return arrangement == SpeakerArr::kMono || arrangement == SpeakerArr::kStereo;
@@ -152,7 +140,7 @@ void SorvaneProcessor::applyParameterStep(ParamID id, ParamValue value)
         params.speedStep.store(normalizedToStep(value, kMaxStep));
         break;
     case kDepthId:
-        params.depthStep.store(normalizedToStep(value, 1));
+        params.depthStep.store(normalizedToStep(value, kMaxDepthStep));
         break;
     case kModeId:
         params.modeStep.store(normalizedToStep(value, kMaxStep));

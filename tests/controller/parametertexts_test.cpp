@@ -60,12 +60,15 @@ TEST(ScaleParameterText, ShowsTheScaleValueAndTheRateOfTheStepPlayed)
         EXPECT_EQ(textOf(*speed, row.value), row.text) << "value " << row.value;
 }
 
+// Deep where the processor's v + 0.5 reaches 1, which in double precision happens already at the
+// value just below 0.5.
 TEST(DepthParameterText, IsDeepFromOneHalfUp)
 {
     const IPtr<Parameter> depth = owned(makeDepthParameter());
+    const double justBelowHalf = std::nextafter(0.5, 0.0);
     const TextRow rows[] = {
-        {0.0, "SHALLOW"}, {0.49, "SHALLOW"}, {std::nextafter(0.5, 0.0), "SHALLOW"}, {0.5, "DEEP"}, {1.0, "DEEP"},
-        {-0.3, "SHALLOW"}, {1.7, "DEEP"}, {kNaN, "SHALLOW"},
+        {0.0, "SHALLOW"}, {0.49, "SHALLOW"}, {std::nextafter(justBelowHalf, 0.0), "SHALLOW"},
+        {justBelowHalf, "DEEP"}, {0.5, "DEEP"}, {1.0, "DEEP"}, {-0.3, "SHALLOW"}, {1.7, "DEEP"}, {kNaN, "SHALLOW"},
     };
     for (const TextRow& row : rows)
         EXPECT_EQ(textOf(*depth, row.value), row.text) << "value " << row.value;

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <memory>
+#include <new>
 
 namespace VSTGUI {
 namespace Detail {
@@ -76,6 +77,9 @@ public:
 		                       &XmlDescriptionReader::onEnd);
 		auto status =
 		    XML_Parse (parser.get (), text.data (), static_cast<int> (text.size ()), XML_TRUE);
+		// Thrown again only here, where nothing but C++ frames lie between this and the caller.
+		if (outOfMemory)
+			throw std::bad_alloc ();
 		return status == XML_STATUS_OK && !failed && sawRoot;
 	}
 
@@ -90,14 +94,38 @@ private:
 		Template
 	};
 
+	// No exception may pass through the XML parser's C code, which would leave it unfreed: a
+	// failed allocation stops the parse and is reported once the parser has returned.
 	static void XMLCALL onStart (void* userData, const XML_Char* element, const XML_Char** pairs)
 	{
-		static_cast<XmlDescriptionReader*> (userData)->startElement (element, pairs);
+		auto reader = static_cast<XmlDescriptionReader*> (userData);
+		try
+		{
+			reader->startElement (element, pairs);
+		}
+		catch (const std::bad_alloc&)
+		{
+			reader->stopWithoutMemory ();
+		}
 	}
 
 	static void XMLCALL onEnd (void* userData, const XML_Char* element)
 	{
-		static_cast<XmlDescriptionReader*> (userData)->endElement (element);
+		auto reader = static_cast<XmlDescriptionReader*> (userData);
+		try
+		{
+			reader->endElement (element);
+		}
+		catch (const std::bad_alloc&)
+		{
+			reader->stopWithoutMemory ();
+		}
+	}
+
+	void stopWithoutMemory ()
+	{
+		outOfMemory = true;
+		fail ();
 	}
 
 	void fail ()
@@ -229,6 +257,7 @@ private:
 	size_t skipDepth {0};
 	bool sawRoot {false};
 	bool failed {false};
+	bool outOfMemory {false};
 };
 
 } // namespace
