@@ -7,8 +7,24 @@ if(NOT EXISTS "${VST3_SDK_ROOT}/pluginterfaces/base/funknown.h")
   message(FATAL_ERROR
     "The VST 3 SDK was not found in '${VST3_SDK_ROOT}'.\n"
     "Install Debian's package juce-modules-source-data (apt-get install juce-modules-source-data) "
-    "or point VST3_SDK_ROOT at a folder that holds pluginterfaces, base and public.sdk.")
+    "or point VST3_SDK_ROOT at a folder that holds pluginterfaces, base and public.sdk, or at a "
+    "full upstream VST 3 SDK tree with its vstgui4 folder.")
 endif()
+
+# The SDK's own statement of its version, which the module's class records carry; read here for
+# the checks that look at the module from outside.
+file(STRINGS "${VST3_SDK_ROOT}/pluginterfaces/vst/vsttypes.h" _sdk_version_line
+     REGEX "^#define[ \t]+kVstVersionString[ \t]+\"")
+string(REGEX REPLACE ".*\"([^\"]*)\".*" "\\1" SORVANE_VST_SDK_VERSION "${_sdk_version_line}")
+
+# A full upstream SDK tree (with VSTGUI and the SDK's plug-in sources) replaces sdk/ as well.
+if(EXISTS "${VST3_SDK_ROOT}/vstgui4/vstgui/CMakeLists.txt"
+   AND EXISTS "${VST3_SDK_ROOT}/public.sdk/source/main/pluginfactory.cpp")
+  set(SORVANE_UPSTREAM_SDK ON)
+  include(Vst3SdkUpstream)
+  return()
+endif()
+set(SORVANE_UPSTREAM_SDK OFF)
 
 set(_sdk "${VST3_SDK_ROOT}")
 add_library(sorvane_vst3sdk STATIC

@@ -8,8 +8,13 @@ add_library(sorvane_sdk STATIC
   ${_sorvane_sdk_main}/pluginfactory.cpp
   ${_sorvane_sdk_dir}/public.sdk/source/vst/vstaudioeffect.cpp
 )
-target_include_directories(sorvane_sdk PUBLIC "${_sorvane_sdk_dir}")
+# sdk/ holds the SDK's own paths; sdk/ours/sorvanesdk what only this layer has.
+target_include_directories(sorvane_sdk PUBLIC "${_sorvane_sdk_dir}" "${_sorvane_sdk_dir}/ours")
 target_link_libraries(sorvane_sdk PUBLIC sorvane_vst3sdk)
+
+# Our own declarations that tests use in either build, without the rest of sdk/.
+add_library(sorvane_sdk_ours INTERFACE)
+target_include_directories(sorvane_sdk_ours INTERFACE "${_sorvane_sdk_dir}/ours")
 
 # The module's exported entry points. An object library, so that every module linking it
 # carries them whether or not anything inside the module refers to them.

@@ -3,6 +3,8 @@
 #include "controller/sorvanecontroller.h"
 #include "plugin/identifiers.h"
 #include "plugin/sorvaneprocessor.h"
+#include "plugin/version.h"
+#include "pluginterfaces/vst/vsttypes.h"
 #include "public.sdk/source/main/pluginfactory.h"
 
 #include <atomic>
@@ -24,11 +26,11 @@ std::mutex factoryMutex;
 
 std::atomic<int> classRecordsBuilt{0};
 
-const PFactoryInfo kFactoryInfo("VORN VST", "https://vorn-vst.example", "support@vorn-vst.example",
-                                PFactoryInfo::kUnicode);
+const PFactoryInfo kFactoryInfo(SORVANE_VENDOR, SORVANE_VENDOR_URL, SORVANE_VENDOR_EMAIL, PFactoryInfo::kUnicode);
 
-constexpr const char8* kClassVersion = "1.1.0.0";
-constexpr const char8* kSdkVersion = "VST 3.8.1";
+constexpr const char8* kClassVersion = SORVANE_VERSION_STR;
+// The version of the SDK this module is compiled against, as that SDK states it.
+constexpr const char8* kSdkVersion = kVstVersionString;
 
 PClassInfo2 processorClassInfo(const TUID cid)
 {

@@ -1,5 +1,7 @@
 #include "ui/chorusknob.h"
 
+#include "vstgui/lib/events.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -4,6 +4,7 @@
 #include "ui/chorusknob.h"
 #include "ui/customviewattributes.h"
 
+#include "vstgui/uidescription/detail/uiviewcreatorattributes.h"
 #include "vstgui/uidescription/uiattributes.h"
 #include "vstgui/uidescription/uiviewcreator.h"
 #include "vstgui/uidescription/uiviewfactory.h"

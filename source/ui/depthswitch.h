@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vstgui/lib/cbitmap.h"
 #include "vstgui/lib/controls/ccontrol.h"
 
 #include <string>

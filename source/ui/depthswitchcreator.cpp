@@ -4,6 +4,7 @@
 #include "ui/customviewattributes.h"
 #include "ui/depthswitch.h"
 
+#include "vstgui/uidescription/detail/uiviewcreatorattributes.h"
 #include "vstgui/uidescription/iuidescription.h"
 #include "vstgui/uidescription/uiattributes.h"
 #include "vstgui/uidescription/uiviewcreator.h"

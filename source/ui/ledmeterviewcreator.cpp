@@ -4,9 +4,16 @@
 #include "ui/customviewattributes.h"
 #include "ui/ledmeterview.h"
 
+#include "vstgui/uidescription/detail/uiviewcreatorattributes.h"
 #include "vstgui/uidescription/uiattributes.h"
 #include "vstgui/uidescription/uiviewcreator.h"
 #include "vstgui/uidescription/uiviewfactory.h"
+
+#include <cstdint>
+#include <limits>
+#include <locale>
+#include <sstream>
+#include <string>
 
 namespace Zemlo {
 
@@ -23,6 +30,28 @@ const AttributeEntry kMeterAttributes[] = {
 };
 
 std::string booleanText (bool value) { return value ? "true" : "false"; }
+
+bool readsBackAs (const std::string& text, double value)
+{
+	std::istringstream stream (text);
+	stream.imbue (std::locale::classic ());
+	double readBack {};
+	return (stream >> readBack) && readBack == value;
+}
+
+// The shortest text that reads back as the same value, so that a description written from the
+// answers holds the same gap and stays readable ("0.1", not "0.10000000000000001").
+std::string roundTripText (double value)
+{
+	constexpr uint32_t kMostDigits = std::numeric_limits<double>::max_digits10;
+	for (uint32_t digits = 1; digits < kMostDigits; ++digits)
+	{
+		auto text = UIAttributes::doubleToString (value, digits);
+		if (readsBackAs (text, value))
+			return text;
+	}
+	return UIAttributes::doubleToString (value, kMostDigits);
+}
 
 } // namespace
 
@@ -74,7 +103,7 @@ bool LEDMeterViewCreator::getAttributeValue (CView* view, const string& attribut
 	if (attributeName == kAttrNumSegments)
 		stringValue = std::to_string (meter->numSegments);
 	else if (attributeName == kAttrSegmentGap)
-		stringValue = UIAttributeText::fromDouble (meter->segmentGap);
+		stringValue = roundTripText (meter->segmentGap);
 	else if (attributeName == kAttrHorizontal)
 		stringValue = booleanText (meter->isHorizontal);
 	else if (attributeName == kAttrInverted)

@@ -1,6 +1,6 @@
 #include "ui/vorneditor.h"
 
-#include "vstgui/lib/ccommandmenuitem.h"
+#include "vstgui/lib/controls/coptionmenu.h"
 #include "vstgui/lib/controls/coptionmenu.h"
 
 #include <cmath>

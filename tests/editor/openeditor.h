@@ -16,7 +16,7 @@
 #include "pluginterfaces/gui/iplugview.h"
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 #include "ui/vorneditor.h"
-#include "vstgui/lib/platform/offscreen/offscreenframe.h"
+#include "sorvanesdk/vstgui/lib/platform/offscreen/offscreenframe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "referenceimage.h"
 
-#include "vstgui/lib/pngfile.h"
+#include "sorvanesdk/vstgui/lib/pngfile.h"
 
 #include <algorithm>
 #include <cstdlib>

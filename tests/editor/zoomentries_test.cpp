@@ -4,7 +4,7 @@
 #include "menudelegate.h"
 #include "ui/vorneditor.h"
 
-#include "vstgui/lib/ccommandmenuitem.h"
+#include "vstgui/lib/controls/coptionmenu.h"
 #include "vstgui/lib/controls/coptionmenu.h"
 
 #include <gtest/gtest.h>

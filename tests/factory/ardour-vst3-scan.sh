@@ -2,10 +2,11 @@
 # Runs the VST 3 scanner of Debian's ardour package on a bundle and checks what it records in its
 # plug-in cache: the processor's name, vendor, subcategories, version and SDK version, its class
 # category, and one main stereo audio bus in each direction.
-# Usage: ardour-vst3-scan.sh <bundle.vst3>
+# Usage: ardour-vst3-scan.sh <bundle.vst3> <SDK version text of the SDK the bundle is built with>
 # Exits 77 (skipped) when no scanner is installed.
 set -u
 bundle="$1"
+sdk_version="$2"
 
 scanner=""
 for candidate in /usr/lib/ardour*/ardour-vst3-scanner /usr/lib/*/ardour*/ardour-vst3-scanner; do
@@ -60,7 +61,7 @@ expect_attribute name "Sorvane"
 expect_attribute vendor "VORN VST"
 expect_attribute category "Fx|Modulation"
 expect_attribute version "1.1.0.0"
-expect_attribute sdk-version "VST 3.8.1"
+expect_attribute sdk-version "$sdk_version"
 expect_attribute n_inputs "2"
 expect_attribute n_outputs "2"
 expect_attribute n_aux_inputs "0"

@@ -9,6 +9,7 @@
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivstcomponent.h"
 #include "pluginterfaces/vst/ivsteditcontroller.h"
+#include "pluginterfaces/vst/vsttypes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,11 @@ WideString wide (const char16 (&text)[N])
     while (length < N && text[length] != 0)
         ++length;
     return WideString (text, length);
+}
+
+WideString asciiToWide (const char* text)
+{
+    return WideString (text, text + std::strlen (text));
 }
 
 std::string bytesOf (const TUID id)
@@ -89,7 +95,8 @@ protected:
         EXPECT_STREQ (info2.subCategories, expected.subCategories);
         EXPECT_STREQ (info2.vendor, "");
         EXPECT_STREQ (info2.version, "1.1.0.0");
-        EXPECT_STREQ (info2.sdkVersion, "VST 3.8.1");
+        // The version of the SDK the module is built with, as that SDK states it.
+        EXPECT_STREQ (info2.sdkVersion, kVstVersionString);
 
         PClassInfoW infoW;
         ASSERT_EQ (factory3->getClassInfoUnicode (index, &infoW), kResultOk);
@@ -101,7 +108,7 @@ protected:
         EXPECT_STREQ (infoW.subCategories, expected.subCategories);
         EXPECT_TRUE (wide (infoW.vendor).empty ());
         EXPECT_TRUE (wide (infoW.version) == STR16 ("1.1.0.0"));
-        EXPECT_TRUE (wide (infoW.sdkVersion) == STR16 ("VST 3.8.1"));
+        EXPECT_TRUE (wide (infoW.sdkVersion) == asciiToWide (kVstVersionString));
     }
 
     ModuleLoader loader {SORVANE_BUNDLE};

@@ -2,7 +2,7 @@
 
 #include "moduleloader.h"
 
-#include "public.sdk/source/main/moduleentry.h"
+#include "sorvanesdk/main/moduleentry.h"
 
 namespace Zemlo {
 namespace Testing {

@@ -1,7 +1,7 @@
 // The module entry of this very executable: the test links the entry points and registers
 // initialisers and terminators of its own, as a plug-in module does.
 
-#include "public.sdk/source/main/moduleentry.h"
+#include "sorvanesdk/main/moduleentry.h"
 #include "public.sdk/source/main/moduleinit.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "moduleloader.h"
 
-#include "public.sdk/source/main/moduleentry.h"
+#include "sorvanesdk/main/moduleentry.h"
 
 #if !SMTG_OS_WINDOWS
 #include <sys/utsname.h>

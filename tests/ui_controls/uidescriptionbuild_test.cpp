@@ -5,7 +5,7 @@
 
 #include "vstgui/lib/cviewcontainer.h"
 #include "vstgui/lib/pixelbuffer.h"
-#include "vstgui/lib/pngfile.h"
+#include "sorvanesdk/vstgui/lib/pngfile.h"
 #include "vstgui/uidescription/uidescription.h"
 #include "vstgui/uidescription/uiviewfactory.h"
 

@@ -7,6 +7,7 @@
 #include "bitmapdescription.h"
 #include "switchstate.h"
 
+#include "vstgui/uidescription/detail/uiviewcreatorattributes.h"
 #include "vstgui/uidescription/uiattributes.h"
 #include "vstgui/uidescription/uiviewfactory.h"
 

@@ -1,6 +1,6 @@
 #include "recordinglistener.h"
 
-#include "vstgui/lib/ccommandmenuitem.h"
+#include "vstgui/lib/controls/coptionmenu.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/controls/coptionmenu.h"
 

@@ -3,8 +3,8 @@
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/controls/cknob.h"
 #include "vstgui/lib/pixelbuffer.h"
-#include "vstgui/lib/pngfile.h"
-#include "vstgui/lib/resourcebasepath.h"
+#include "sorvanesdk/vstgui/lib/pngfile.h"
+#include "sorvanesdk/vstgui/lib/resourcebasepath.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "vstgui/lib/cbitmap.h"
 #include "vstgui/lib/controls/cknob.h"
 #include "vstgui/lib/cviewcontainer.h"
-#include "vstgui/lib/resourcebasepath.h"
+#include "sorvanesdk/vstgui/lib/resourcebasepath.h"
 #include "vstgui/uidescription/uiattributes.h"
 #include "vstgui/uidescription/uidescription.h"
 

@@ -4,7 +4,7 @@
 #include "vstgui/lib/ccolor.h"
 #include "vstgui/lib/controls/cknob.h"
 #include "vstgui/lib/cviewcontainer.h"
-#include "vstgui/lib/resourcebasepath.h"
+#include "sorvanesdk/vstgui/lib/resourcebasepath.h"
 #include "vstgui/uidescription/icontroller.h"
 #include "vstgui/uidescription/uiattributes.h"
 

@@ -4,7 +4,7 @@
 #include "editorsession.h"
 #include "menudelegate.h"
 
-#include "vstgui/lib/ccommandmenuitem.h"
+#include "vstgui/lib/controls/coptionmenu.h"
 #include "vstgui/lib/controls/coptionmenu.h"
 
 #include <optional>

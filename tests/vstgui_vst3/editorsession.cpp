@@ -2,7 +2,7 @@
 
 #include "public.sdk/source/main/moduleinit.h"
 #include "vstgui/lib/pixelbuffer.h"
-#include "vstgui/lib/pngfile.h"
+#include "sorvanesdk/vstgui/lib/pngfile.h"
 
 #include <fstream>
 #include <random>

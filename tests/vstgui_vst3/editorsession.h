@@ -8,7 +8,7 @@
 #include "public.sdk/source/vst/vsteditcontroller.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/controls/ccontrol.h"
-#include "vstgui/lib/platform/offscreen/offscreenframe.h"
+#include "sorvanesdk/vstgui/lib/platform/offscreen/offscreenframe.h"
 #include "vstgui/plugin-bindings/vst3editor.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "vstgui/lib/cdrawcontext.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/controls/coptionmenu.h"
-#include "vstgui/lib/platform/offscreen/offscreenframe.h"
-#include "vstgui/lib/pngfile.h"
+#include "sorvanesdk/vstgui/lib/platform/offscreen/offscreenframe.h"
+#include "sorvanesdk/vstgui/lib/pngfile.h"
 #include "vstgui/lib/vstguiinit.h"
 
 #include <gtest/gtest.h>

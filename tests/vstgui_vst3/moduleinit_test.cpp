@@ -1,9 +1,9 @@
 // The module start-up of the editor support: the resource folder rule, and VSTGUI running from
 // the first entry to the last exit.
 #include "public.sdk/source/main/moduleinit.h"
-#include "public.sdk/source/vst/vstguimoduleinit.h"
-#include "vstgui/lib/platform/iplatformfactory.h"
-#include "vstgui/lib/resourcebasepath.h"
+#include "sorvanesdk/vst/vstguimoduleinit.h"
+#include "sorvanesdk/vstgui/lib/platform/iplatformfactory.h"
+#include "sorvanesdk/vstgui/lib/resourcebasepath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "screenshot.h"
 
-#include "vstgui/lib/pngfile.h"
+#include "sorvanesdk/vstgui/lib/pngfile.h"
 
 #include <algorithm>
 #include <cstdlib>

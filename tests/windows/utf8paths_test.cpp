@@ -1,8 +1,8 @@
 // The editor's files under folders whose names go beyond ASCII: VSTGUI takes every path in UTF-8,
 // and on Windows must open such files by their wide names, as the system's ANSI code page cannot
 // spell most of them.
-#include "vstgui/lib/pngfile.h"
-#include "vstgui/lib/resourcebasepath.h"
+#include "sorvanesdk/vstgui/lib/pngfile.h"
+#include "sorvanesdk/vstgui/lib/resourcebasepath.h"
 #include "vstgui/uidescription/uidescription.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "cbitmap.h"
 
 #include "cdrawcontext.h"
-#include "pngfile.h"
-#include "resourcebasepath.h"
+#include "sorvanesdk/vstgui/lib/pngfile.h"
+#include "sorvanesdk/vstgui/lib/resourcebasepath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "cbitmap.h"
 #include "pixelbuffer.h"
-#include "softwarerenderer.h"
+#include "sorvanesdk/vstgui/lib/softwarerenderer.h"
 
 #include <algorithm>
 #include <cmath>

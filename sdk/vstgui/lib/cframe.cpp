@@ -1,7 +1,7 @@
 #include "cframe.h"
 
 #include "controls/coptionmenu.h"
-#include "platform/iplatformfactory.h"
+#include "sorvanesdk/vstgui/lib/platform/iplatformfactory.h"
 
 #include <algorithm>
 #include <cmath>

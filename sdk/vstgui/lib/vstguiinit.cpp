@@ -1,10 +1,10 @@
 #include "vstguiinit.h"
 
-#include "platform/iplatformfactory.h"
+#include "sorvanesdk/vstgui/lib/platform/iplatformfactory.h"
 #if defined(_WIN32)
 #include "platform/win32/win32factory.h"
 #else
-#include "platform/offscreen/offscreenfactory.h"
+#include "sorvanesdk/vstgui/lib/platform/offscreen/offscreenfactory.h"
 #endif
 
 #include <memory>

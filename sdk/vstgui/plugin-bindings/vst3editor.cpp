@@ -1,10 +1,10 @@
 #include "vstgui/plugin-bindings/vst3editor.h"
 
 #include "pluginterfaces/vst/ivstcontextmenu.h"
-#include "vstgui/lib/ccommandmenuitem.h"
+#include "sorvanesdk/vstgui/plugin-bindings/hostcontextmenu.h"
+#include "sorvanesdk/vstgui/plugin-bindings/parameterchangelistener.h"
 #include "vstgui/lib/controls/coptionmenu.h"
-#include "vstgui/plugin-bindings/hostcontextmenu.h"
-#include "vstgui/plugin-bindings/parameterchangelistener.h"
+#include "vstgui/uidescription/detail/uiviewcreatorattributes.h"
 #include "vstgui/uidescription/uiattributes.h"
 #include "vstgui/uidescription/uidescription.h"
 #include "vstgui/uidescription/uiviewcreator.h"

@@ -3,7 +3,6 @@
 #include "vstgui/lib/vstguifwd.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +46,9 @@ public:
 	bool getRectAttribute (const std::string& name, CRect& rect) const;
 	void setRectAttribute (const std::string& name, const CRect& rect);
 
+	/** value as text with precision significant digits, in the classic locale */
+	static std::string doubleToString (double value, uint32_t precision = 6);
+
 	const_iterator begin () const { return entries.begin (); }
 	const_iterator end () const { return entries.end (); }
 
@@ -57,22 +59,4 @@ private:
 	std::vector<Entry> entries;
 };
 
-//------------------------------------------------------------------------
-/** Strict text-to-number conversions shared by the attribute getters and the description
- *  readers: each answers false, leaving the output untouched, unless the whole text (blanks
- *  around it aside) is one number of the kind asked for. */
-namespace UIAttributeText {
-
-bool toInteger (const std::string& text, int32_t& value);
-bool toDouble (const std::string& text, double& value);
-/** comma separated doubles; exactly count of them */
-bool toDoubleList (const std::string& text, size_t count, double* values);
-/** the shortest text that reads back as the same double */
-std::string fromDouble (double value);
-/** the shortest text that reads back as the same float */
-std::string fromFloat (float value);
-/** the values as comma separated texts: "1, 2.5" */
-std::string fromDoubleList (std::initializer_list<double> values);
-
-} // UIAttributeText
 } // VSTGUI

@@ -1,9 +1,10 @@
 #include "vstgui/uidescription/uidescription.h"
 
+#include "sorvanesdk/vstgui/lib/resourcebasepath.h"
 #include "vstgui/lib/cbitmap.h"
 #include "vstgui/lib/ccolor.h"
 #include "vstgui/lib/cviewcontainer.h"
-#include "vstgui/lib/resourcebasepath.h"
+#include "vstgui/uidescription/detail/uiviewcreatorattributes.h"
 #include "vstgui/uidescription/icontroller.h"
 #include "vstgui/uidescription/uiviewcreator.h"
 #include "vstgui/uidescription/uiviewfactory.h"

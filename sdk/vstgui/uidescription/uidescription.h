@@ -1,7 +1,7 @@
 #pragma once
 
 #include "vstgui/lib/cresourcedescription.h"
-#include "vstgui/uidescription/detail/uidescriptiondata.h"
+#include "sorvanesdk/vstgui/uidescription/detail/uidescriptiondata.h"
 #include "vstgui/uidescription/iuidescription.h"
 
 #include <map>

@@ -1,7 +1,8 @@
 #include "vstgui/uidescription/uiviewcreator.h"
 
+#include "sorvanesdk/vstgui/uidescription/detail/uidescriptiondata.h"
 #include "vstgui/lib/ccolor.h"
-#include "vstgui/uidescription/detail/uidescriptiondata.h"
+#include "vstgui/uidescription/detail/uiviewcreatorattributes.h"
 #include "vstgui/uidescription/iuidescription.h"
 
 namespace VSTGUI {
@@ -10,7 +11,6 @@ namespace UIViewCreator {
 const char* const kCView = "CView";
 const char* const kCViewContainer = "CViewContainer";
 const char* const kCControl = "CControl";
-const char* const kCKnobBase = "CKnobBase";
 const char* const kCAnimKnob = "CAnimKnob";
 
 const std::string kAttrClass = "class";

@@ -1,7 +1,7 @@
 #include "vstgui/uidescription/uiviewfactory.h"
 
 #include "vstgui/uidescription/uiattributes.h"
-#include "vstgui/uidescription/viewcreator/standardviewcreators.h"
+#include "sorvanesdk/vstgui/uidescription/viewcreator/standardviewcreators.h"
 
 #include <algorithm>
 #include <map>

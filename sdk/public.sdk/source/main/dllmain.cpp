@@ -1,7 +1,7 @@
 // The Windows module entry: DllMain records the module, the host calls InitDll after
 // LoadLibrary and ExitDll before FreeLibrary.
 
-#include "public.sdk/source/main/moduleentry.h"
+#include "sorvanesdk/main/moduleentry.h"
 #include "public.sdk/source/main/moduleinit.h"
 
 #include <windows.h>

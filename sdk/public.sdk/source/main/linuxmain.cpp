@@ -1,7 +1,7 @@
 // The Linux module entry: the host dlopens the module, then calls ModuleEntry with the handle
 // and, before dlclose, ModuleExit.
 
-#include "public.sdk/source/main/moduleentry.h"
+#include "sorvanesdk/main/moduleentry.h"
 #include "public.sdk/source/main/moduleinit.h"
 
 #include <dlfcn.h>

@@ -1,14 +1,160 @@
-// A menu of items, shown as a popup by the frame's platform.
+// Option menus: the menu entries (plain items and command items) and the menu of them, shown
+// as a popup by the frame's platform.
 #pragma once
 
-#include "../ccommandmenuitem.h"
-#include "../cmenuitem.h"
+#include "../cbitmap.h"
+#include "../cstring.h"
+#include "../events.h"
+#include "../vstguifwd.h"
 #include "ccontrol.h"
+#include "icommandmenuitemtarget.h"
 
 #include <functional>
 
 namespace VSTGUI {
 
+// One entry of an option menu: a title with flags, a key, an icon, or a submenu.
+class CMenuItem : public CBaseObject
+{
+public:
+	enum Flags
+	{
+		kNoFlags = 0,
+		kDisabled = 1 << 0,
+		kTitle = 1 << 1,
+		kChecked = 1 << 2,
+		kSeparator = 1 << 3
+	};
+
+	CMenuItem (const UTF8String& title, const UTF8String& keycode = "", int32_t keyModifiers = 0,
+	           CBitmap* icon = nullptr, int32_t flags = kNoFlags);
+	/** An item that opens submenu; the item holds a reference of its own on it. */
+	CMenuItem (const UTF8String& title, COptionMenu* submenu, CBitmap* icon = nullptr);
+	CMenuItem (const UTF8String& title, int32_t tag);
+	CMenuItem (const CMenuItem& item);
+	~CMenuItem () noexcept override;
+
+	virtual void setTitle (const UTF8String& title);
+	virtual void setSubmenu (COptionMenu* submenu);
+	virtual void setKey (const UTF8String& keyCode, int32_t keyModifiers = 0);
+	virtual void setVirtualKey (VirtualKey virtualKey, int32_t keyModifiers = 0);
+	virtual void setEnabled (bool state = true);
+	virtual void setChecked (bool state = true);
+	virtual void setIsTitle (bool state = true);
+	virtual void setIcon (CBitmap* icon);
+	virtual void setTag (int32_t tag);
+
+	bool isEnabled () const { return !hasFlag (kDisabled); }
+	bool isChecked () const { return hasFlag (kChecked); }
+	bool isTitle () const { return hasFlag (kTitle); }
+	bool isSeparator () const { return hasFlag (kSeparator); }
+
+	const UTF8String& getTitle () const { return title; }
+	COptionMenu* getSubmenu () const;
+	const UTF8String& getKeycode () const { return keyCode; }
+	int32_t getKeyModifiers () const { return keyModifiers; }
+	VirtualKey getVirtualKey () const { return virtualKey; }
+	CBitmap* getIcon () const { return icon; }
+	int32_t getTag () const { return tag; }
+
+	CLASS_METHODS (CMenuItem, CBaseObject)
+
+private:
+	bool hasFlag (int32_t flag) const { return (flags & flag) != 0; }
+	void setFlag (int32_t flag, bool state) { flags = state ? (flags | flag) : (flags & ~flag); }
+
+	UTF8String title;
+	UTF8String keyCode;
+	VirtualKey virtualKey {VirtualKey::None};
+	int32_t keyModifiers {0};
+	int32_t flags {kNoFlags};
+	int32_t tag {-1};
+	SharedPointer<CBitmap> icon;
+	SharedPointer<COptionMenu> submenu;
+};
+
+//------------------------------------------------------------------------
+// A menu item that names a command and calls its target when it is chosen.
+class CCommandMenuItem : public CMenuItem
+{
+public:
+	struct Desc
+	{
+		UTF8String title;
+		UTF8String keycode;
+		int32_t keyModifiers {0};
+		SharedPointer<CBitmap> icon;
+		int32_t flags {kNoFlags};
+		SharedPointer<ICommandMenuItemTarget> target;
+		UTF8String commandCategory;
+		UTF8String commandName;
+		int32_t tag {-1};
+
+		Desc () = default;
+		Desc (const UTF8String& title, const UTF8String& keycode = nullptr, int32_t keyModifiers = 0,
+		      CBitmap* icon = nullptr, int32_t flags = kNoFlags,
+		      ICommandMenuItemTarget* target = nullptr, const UTF8String& commandCategory = nullptr,
+		      const UTF8String& commandName = nullptr)
+		: title (title)
+		, keycode (keycode)
+		, keyModifiers (keyModifiers)
+		, icon (icon)
+		, flags (flags)
+		, target (target)
+		, commandCategory (commandCategory)
+		, commandName (commandName)
+		{
+		}
+		Desc (const UTF8String& title, int32_t tag, ICommandMenuItemTarget* target = nullptr,
+		      const UTF8String& commandCategory = nullptr, const UTF8String& commandName = nullptr)
+		: title (title), target (target), commandCategory (commandCategory), commandName (commandName), tag (tag)
+		{
+		}
+		Desc (const UTF8String& title, ICommandMenuItemTarget* target,
+		      const UTF8String& commandCategory = nullptr, const UTF8String& commandName = nullptr)
+		: title (title), target (target), commandCategory (commandCategory), commandName (commandName)
+		{
+		}
+	};
+
+	using ValidateCallbackFunction = std::function<void (CCommandMenuItem* item)>;
+	using SelectedCallbackFunction = std::function<void (CCommandMenuItem* item)>;
+
+	explicit CCommandMenuItem (Desc&& args);
+	explicit CCommandMenuItem (const Desc& args);
+	CCommandMenuItem (const CCommandMenuItem& item);
+	~CCommandMenuItem () noexcept override;
+
+	void setCommandCategory (const UTF8String& category) { commandCategory = category; }
+	const UTF8String& getCommandCategory () const { return commandCategory; }
+	bool isCommandCategory (const UTF8String& category) const { return commandCategory == category; }
+	void setCommandName (const UTF8String& name) { commandName = name; }
+	const UTF8String& getCommandName () const { return commandName; }
+	bool isCommandName (const UTF8String& name) const { return commandName == name; }
+
+	void setItemTarget (ICommandMenuItemTarget* target) { itemTarget = target; }
+	ICommandMenuItemTarget* getItemTarget () const { return itemTarget; }
+
+	/** Callbacks that replace the target's calls. */
+	void setActions (SelectedCallbackFunction&& selected, ValidateCallbackFunction&& validate = nullptr);
+
+	/** The item was chosen: runs the selected callback, or else tells the target. */
+	virtual void execute ();
+	/** The item is about to be shown: runs the validate callback, or else asks the target. */
+	virtual void validate ();
+
+	CLASS_METHODS (CCommandMenuItem, CMenuItem)
+
+private:
+	UTF8String commandCategory;
+	UTF8String commandName;
+	SharedPointer<ICommandMenuItemTarget> itemTarget;
+	SelectedCallbackFunction selectedFunc;
+	ValidateCallbackFunction validateFunc;
+};
+
+//------------------------------------------------------------------------
+// A menu of items, shown as a popup by the frame's platform.
 class COptionMenu : public CControl
 {
 public:

@@ -1,7 +1,10 @@
 #include "vstgui/uidescription/viewcreator/animknobcreator.h"
 
+#include "sorvanesdk/vstgui/uidescription/uiattributetext.h"
+#include "sorvanesdk/vstgui/uidescription/viewcreator/knobbasecreator.h"
 #include "vstgui/lib/cbitmap.h"
 #include "vstgui/lib/controls/cknob.h"
+#include "vstgui/uidescription/detail/uiviewcreatorattributes.h"
 #include "vstgui/uidescription/iuidescription.h"
 #include "vstgui/uidescription/uiattributes.h"
 #include "vstgui/uidescription/uiviewcreator.h"

@@ -1,6 +1,7 @@
 #include "vstgui/uidescription/viewcreator/viewcontainercreator.h"
 
 #include "vstgui/lib/cviewcontainer.h"
+#include "vstgui/uidescription/detail/uiviewcreatorattributes.h"
 #include "vstgui/uidescription/uiattributes.h"
 #include "vstgui/uidescription/uiviewcreator.h"
 

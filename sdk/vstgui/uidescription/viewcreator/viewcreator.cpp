@@ -1,6 +1,8 @@
 #include "vstgui/uidescription/viewcreator/viewcreator.h"
 
+#include "sorvanesdk/vstgui/uidescription/uiattributetext.h"
 #include "vstgui/lib/cview.h"
+#include "vstgui/uidescription/detail/uiviewcreatorattributes.h"
 #include "vstgui/uidescription/iuidescription.h"
 #include "vstgui/uidescription/uiattributes.h"
 #include "vstgui/uidescription/uiviewcreator.h"

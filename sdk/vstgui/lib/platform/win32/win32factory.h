@@ -3,8 +3,8 @@
 // platform makes it, so that a host without a screen (a test) can still open editors.
 #pragma once
 
-#include "../iplatformfactory.h"
-#include "../offscreen/offscreenfactory.h"
+#include "sorvanesdk/vstgui/lib/platform/iplatformfactory.h"
+#include "sorvanesdk/vstgui/lib/platform/offscreen/offscreenfactory.h"
 
 namespace VSTGUI {
 

@@ -2,7 +2,7 @@
 
 #include "../../cdrawcontext.h"
 #include "../../controls/coptionmenu.h"
-#include "win32events.h"
+#include "sorvanesdk/vstgui/lib/platform/win32/win32events.h"
 #include "win32optionmenu.h"
 
 #include <algorithm>

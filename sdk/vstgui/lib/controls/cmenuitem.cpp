@@ -1,6 +1,4 @@
-#include "cmenuitem.h"
-
-#include "controls/coptionmenu.h"
+#include "coptionmenu.h"
 
 namespace VSTGUI {
 

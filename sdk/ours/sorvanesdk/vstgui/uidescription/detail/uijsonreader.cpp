@@ -1,4 +1,5 @@
-#include "vstgui/uidescription/detail/uidescriptiondata.h"
+#include "sorvanesdk/vstgui/uidescription/detail/uidescriptiondata.h"
+#include "sorvanesdk/vstgui/uidescription/uiattributetext.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/error.h>

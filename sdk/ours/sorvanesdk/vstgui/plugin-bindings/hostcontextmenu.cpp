@@ -1,4 +1,4 @@
-#include "vstgui/plugin-bindings/hostcontextmenu.h"
+#include "sorvanesdk/vstgui/plugin-bindings/hostcontextmenu.h"
 
 #include "base/source/fobject.h"
 #include "vstgui/lib/controls/coptionmenu.h"

@@ -1,11 +1,15 @@
-#include "vstgui/uidescription/viewcreator/knobbasecreator.h"
+#include "sorvanesdk/vstgui/uidescription/viewcreator/knobbasecreator.h"
 
+#include "sorvanesdk/vstgui/uidescription/uiattributetext.h"
 #include "vstgui/lib/controls/cknob.h"
+#include "vstgui/uidescription/detail/uiviewcreatorattributes.h"
 #include "vstgui/uidescription/uiattributes.h"
 #include "vstgui/uidescription/uiviewcreator.h"
 
 namespace VSTGUI {
 namespace UIViewCreator {
+const char* const kCKnobBase = "CKnobBase";
+
 namespace {
 
 // UI descriptions give angles in degrees; knobs keep radians.

@@ -5,6 +5,9 @@
 namespace VSTGUI {
 namespace UIViewCreator {
 
+/** The view name of the knobs' base creator. */
+extern const char* const kCKnobBase;
+
 //------------------------------------------------------------------------
 /** "CKnobBase", based on "CControl": "angle-start" and "angle-range" in degrees, and the
  *  "zoom-factor" of every knob. It only serves as a base: a node cannot make a bare CKnobBase.

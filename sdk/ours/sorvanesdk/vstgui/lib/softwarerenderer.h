@@ -1,8 +1,8 @@
 // The pixel work behind CDrawContext: exact-coverage rectangle fills and filtered image drawing.
 #pragma once
 
-#include "cgraphicstransform.h"
-#include "pixelbuffer.h"
+#include "vstgui/lib/cgraphicstransform.h"
+#include "vstgui/lib/pixelbuffer.h"
 
 namespace VSTGUI {
 namespace SoftwareRenderer {

@@ -1,4 +1,4 @@
-#include "vstgui/uidescription/detail/uidescriptiondata.h"
+#include "sorvanesdk/vstgui/uidescription/detail/uidescriptiondata.h"
 
 namespace VSTGUI {
 namespace Detail {

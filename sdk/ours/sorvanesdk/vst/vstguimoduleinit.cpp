@@ -1,7 +1,7 @@
-#include "public.sdk/source/vst/vstguimoduleinit.h"
+#include "sorvanesdk/vst/vstguimoduleinit.h"
 
 #include "public.sdk/source/main/moduleinit.h"
-#include "vstgui/lib/resourcebasepath.h"
+#include "sorvanesdk/vstgui/lib/resourcebasepath.h"
 #include "vstgui/lib/vstguiinit.h"
 
 namespace Steinberg {

@@ -2,7 +2,7 @@
 // positions and virtual keys.
 #pragma once
 
-#include "../../events.h"
+#include "vstgui/lib/events.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // Reading and writing PNG files for bitmaps and snapshots.
 #pragma once
 
-#include "pixelbuffer.h"
+#include "vstgui/lib/pixelbuffer.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
-#include "vstgui/uidescription/viewcreator/standardviewcreators.h"
+#include "sorvanesdk/vstgui/uidescription/viewcreator/standardviewcreators.h"
 
 #include "vstgui/uidescription/viewcreator/animknobcreator.h"
 #include "vstgui/uidescription/viewcreator/controlcreator.h"
-#include "vstgui/uidescription/viewcreator/knobbasecreator.h"
+#include "sorvanesdk/vstgui/uidescription/viewcreator/knobbasecreator.h"
 #include "vstgui/uidescription/viewcreator/viewcontainercreator.h"
 #include "vstgui/uidescription/viewcreator/viewcreator.h"
 

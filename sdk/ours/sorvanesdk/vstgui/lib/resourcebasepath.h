@@ -1,7 +1,7 @@
 // The folder under which bitmaps and UI description files are opened by name.
 #pragma once
 
-#include "cstring.h"
+#include "vstgui/lib/cstring.h"
 
 #include <optional>
 

@@ -3,9 +3,9 @@
 // menus it was asked to show until one of their items is chosen, and writes PNG snapshots.
 #pragma once
 
-#include "../../events.h"
-#include "../../pixelbuffer.h"
-#include "../iplatformframe.h"
+#include "vstgui/lib/events.h"
+#include "vstgui/lib/pixelbuffer.h"
+#include "vstgui/lib/platform/iplatformframe.h"
 
 #include <string>
 #include <vector>

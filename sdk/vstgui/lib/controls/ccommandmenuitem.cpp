@@ -1,4 +1,4 @@
-#include "ccommandmenuitem.h"
+#include "coptionmenu.h"
 
 namespace VSTGUI {
 

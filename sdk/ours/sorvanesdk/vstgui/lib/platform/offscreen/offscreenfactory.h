@@ -2,7 +2,7 @@
 // type) get a window in memory, whatever the parent pointer is.
 #pragma once
 
-#include "../iplatformfactory.h"
+#include "sorvanesdk/vstgui/lib/platform/iplatformfactory.h"
 
 namespace VSTGUI {
 

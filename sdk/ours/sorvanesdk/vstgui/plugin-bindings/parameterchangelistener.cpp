@@ -1,4 +1,4 @@
-#include "vstgui/plugin-bindings/parameterchangelistener.h"
+#include "sorvanesdk/vstgui/plugin-bindings/parameterchangelistener.h"
 
 #include "base/source/updatehandler.h"
 

@@ -1,8 +1,8 @@
 // Makes the platform's windows; one lives while VSTGUI runs (see vstguiinit.h).
 #pragma once
 
-#include "../crect.h"
-#include "platformfwd.h"
+#include "vstgui/lib/crect.h"
+#include "vstgui/lib/platform/platformfwd.h"
 
 namespace VSTGUI {
 

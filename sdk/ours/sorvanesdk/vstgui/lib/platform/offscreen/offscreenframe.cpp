@@ -1,9 +1,9 @@
 #include "offscreenframe.h"
 
-#include "../../cdrawcontext.h"
-#include "../../cframe.h"
-#include "../../controls/coptionmenu.h"
-#include "../../pngfile.h"
+#include "vstgui/lib/cdrawcontext.h"
+#include "vstgui/lib/cframe.h"
+#include "vstgui/lib/controls/coptionmenu.h"
+#include "sorvanesdk/vstgui/lib/pngfile.h"
 
 #include <cmath>
 #include <map>

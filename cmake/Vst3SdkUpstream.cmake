@@ -1,0 +1,106 @@
+# The build against a full upstream VST 3 SDK tree (VST3_SDK_ROOT with its vstgui4 folder): the
+# SDK's interfaces, base, plug-in base classes, module entry and VSTGUIEditor, and VSTGUI's own
+# libraries take the place of Debian's copy and of sdk/. The targets keep the names the default
+# build gives them, so the plug-in's own build files are the same for both.
+set(_sdk "${VST3_SDK_ROOT}")
+set(_vstgui_source_dir "${_sdk}/vstgui4")
+message(STATUS "Building against the upstream VST 3 SDK in ${_sdk}")
+
+# The interfaces, the base library and the SDK's plug-in base classes.
+add_library(sorvane_vst3sdk STATIC
+  ${_sdk}/pluginterfaces/base/conststringtable.cpp
+  ${_sdk}/pluginterfaces/base/coreiids.cpp
+  ${_sdk}/pluginterfaces/base/funknown.cpp
+  ${_sdk}/pluginterfaces/base/ustring.cpp
+  ${_sdk}/base/source/baseiids.cpp
+  ${_sdk}/base/source/fbuffer.cpp
+  ${_sdk}/base/source/fdebug.cpp
+  ${_sdk}/base/source/fdynlib.cpp
+  ${_sdk}/base/source/fobject.cpp
+  ${_sdk}/base/source/fstreamer.cpp
+  ${_sdk}/base/source/fstring.cpp
+  ${_sdk}/base/source/timer.cpp
+  ${_sdk}/base/source/updatehandler.cpp
+  ${_sdk}/base/thread/source/fcondition.cpp
+  ${_sdk}/base/thread/source/flock.cpp
+  ${_sdk}/public.sdk/source/common/commoniids.cpp
+  ${_sdk}/public.sdk/source/common/commonstringconvert.cpp
+  ${_sdk}/public.sdk/source/common/memorystream.cpp
+  ${_sdk}/public.sdk/source/common/pluginview.cpp
+  ${_sdk}/public.sdk/source/vst/vstbus.cpp
+  ${_sdk}/public.sdk/source/vst/vstcomponent.cpp
+  ${_sdk}/public.sdk/source/vst/vstcomponentbase.cpp
+  ${_sdk}/public.sdk/source/vst/vsteditcontroller.cpp
+  ${_sdk}/public.sdk/source/vst/vstinitiids.cpp
+  ${_sdk}/public.sdk/source/vst/vstparameters.cpp
+)
+target_compile_options(sorvane_vst3sdk PRIVATE -w)
+target_include_directories(sorvane_vst3sdk SYSTEM PUBLIC "${_sdk}")
+target_compile_definitions(sorvane_vst3sdk PUBLIC $<IF:$<CONFIG:Debug>,DEVELOPMENT=1,RELEASE=1>)
+find_package(Threads REQUIRED)
+target_link_libraries(sorvane_vst3sdk PUBLIC Threads::Threads ${CMAKE_DL_LIBS})
+
+# The host-side helper classes, for our command-line host and the tests that play the host.
+add_library(sorvane_vst3sdk_hosting STATIC
+  ${_sdk}/public.sdk/source/vst/hosting/hostclasses.cpp
+  ${_sdk}/public.sdk/source/vst/hosting/pluginterfacesupport.cpp
+  ${_sdk}/public.sdk/source/vst/utility/stringconvert.cpp
+)
+target_compile_options(sorvane_vst3sdk_hosting PRIVATE -w)
+target_link_libraries(sorvane_vst3sdk_hosting PUBLIC sorvane_vst3sdk)
+
+# AudioEffect, the plug-in factory and the module's init and exit functions.
+if(WIN32)
+  set(_sdk_module_main "${_sdk}/public.sdk/source/main/dllmain.cpp")
+else()
+  set(_sdk_module_main "${_sdk}/public.sdk/source/main/linuxmain.cpp")
+endif()
+# The module main is in the library as well: VSTGUIEditor refers to the module handle it
+# defines, and programs that link the editor without being a module (the tests) take it from here.
+add_library(sorvane_sdk STATIC
+  ${_sdk}/public.sdk/source/main/moduleinit.cpp
+  ${_sdk}/public.sdk/source/main/pluginfactory.cpp
+  ${_sdk}/public.sdk/source/vst/vstaudioeffect.cpp
+  ${_sdk_module_main}
+)
+target_compile_options(sorvane_sdk PRIVATE -w)
+target_link_libraries(sorvane_sdk PUBLIC sorvane_vst3sdk)
+
+# The module's exported entry points, linked into the module whether or not anything refers to them.
+add_library(sorvane_sdk_entry OBJECT ${_sdk_module_main})
+target_compile_options(sorvane_sdk_entry PRIVATE -w)
+target_link_libraries(sorvane_sdk_entry PUBLIC sorvane_sdk)
+
+# The test helpers that open a module read the entry points' declarations from our own layer.
+add_library(sorvane_sdk_ours INTERFACE)
+target_include_directories(sorvane_sdk_ours INTERFACE "${PROJECT_SOURCE_DIR}/sdk/ours")
+
+# VSTGUI, built by its own CMake files without its standalone library, tools and tests.
+set(VSTGUI_DISABLE_UNITTESTS ON)
+set(VSTGUI_STANDALONE OFF)
+set(VSTGUI_STANDALONE_EXAMPLES OFF)
+set(VSTGUI_TOOLS OFF)
+add_subdirectory("${_vstgui_source_dir}/vstgui" "${CMAKE_BINARY_DIR}/upstream-vstgui" EXCLUDE_FROM_ALL)
+foreach(_vstgui_target vstgui vstgui_uidescription)
+  # VSTGUI's sources are not ours to warn about.
+  target_compile_options(${_vstgui_target} PRIVATE -w)
+endforeach()
+
+# What users of VSTGUI's headers must see as the library was compiled.
+add_library(sorvane_vstgui INTERFACE)
+target_include_directories(sorvane_vstgui INTERFACE "${_vstgui_source_dir}")
+target_link_libraries(sorvane_vstgui INTERFACE vstgui_uidescription vstgui)
+if(VSTGUI_ENABLE_DEPRECATED_METHODS)
+  target_compile_definitions(sorvane_vstgui INTERFACE VSTGUI_ENABLE_DEPRECATED_METHODS=1)
+else()
+  target_compile_definitions(sorvane_vstgui INTERFACE VSTGUI_ENABLE_DEPRECATED_METHODS=0)
+endif()
+target_compile_definitions(sorvane_vstgui INTERFACE $<$<CONFIG:Debug>:VSTGUI_LIVE_EDITING>)
+
+# The VST 3 editor bridge, as the SDK's vstgui_support builds it.
+add_library(sorvane_vstgui_vst3 STATIC
+  ${_vstgui_source_dir}/vstgui/plugin-bindings/vst3editor.cpp
+  ${_sdk}/public.sdk/source/vst/vstguieditor.cpp
+)
+target_compile_options(sorvane_vstgui_vst3 PRIVATE -w)
+target_link_libraries(sorvane_vstgui_vst3 PUBLIC sorvane_vstgui sorvane_sdk)
