@@ -2,8 +2,7 @@
 // makes, with fixed parameters, gives output whose hash is written down here. The same test runs
 // in the Linux and in the Windows build, so the Windows module passes only when it gives the Linux
 // module's bits.
-#include "moduleloader.h"
-
+#include "hosting/moduleloader.h"
 #include "plugin/identifiers.h"
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
@@ -26,6 +25,7 @@ namespace Zemlo::Testing {
 namespace {
 
 using namespace Steinberg;
+using Hosting::ModuleLoader;
 
 constexpr double kSampleRate = 48000.;
 constexpr int32 kMaxBlock = 512;
