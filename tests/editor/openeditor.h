@@ -9,8 +9,8 @@
 #pragma once
 
 #include "hostdoubles.h"
-#include "moduleloader.h"
 
+#include "hosting/moduleloader.h"
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/gui/iplugview.h"
@@ -61,7 +61,7 @@ public:
 
     Steinberg::IPluginFactory& factory () { return *module.factory (); }
 
-    ModuleLoader module;
+    Hosting::ModuleLoader module;
     Steinberg::Vst::HostApplication hostContext;
     Steinberg::IPtr<RecordingComponentHandler> handler;
     Steinberg::IPtr<Steinberg::Vst::IEditController> controller;

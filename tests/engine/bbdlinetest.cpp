@@ -1,7 +1,6 @@
 #include "engine/bbdline.h"
 #include "engine/chorusengine.h"
-
-#include "testsignals.h"
+#include "hosting/testsignals.h"
 
 #include <gtest/gtest.h>
 

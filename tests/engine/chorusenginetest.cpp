@@ -1,7 +1,6 @@
 #include "engine/chorusengine.h"
 #include "engine/portablemath.h"
-
-#include "testsignals.h"
+#include "hosting/testsignals.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,7 @@
 
 #include "engine/portablemath.h"
 #include "engine/ssepairlanes.h"
-
-#include "testsignals.h"
+#include "hosting/testsignals.h"
 
 #include <gtest/gtest.h>
 
@@ -301,38 +300,17 @@ TEST(PortableMath, PowKeepsTheSpecialValues)
     EXPECT_TRUE(std::isnan(PortableMath::pow(2.0, nan)));
 }
 
-// FNV-1a over the bits of a run of results.
-class BitsHash
-{
-public:
-    template <class T>
-    void add(T value)
-    {
-        unsigned char bytes[sizeof value];
-        std::memcpy(bytes, &value, sizeof value);
-        for (const unsigned char b : bytes) {
-            hash ^= b;
-            hash *= 1099511628211ull;
-        }
-    }
-
-    std::uint64_t value() const { return hash; }
-
-private:
-    std::uint64_t hash = 1469598103934665603ull;
-};
-
 // The point of these functions: the same bits wherever the engine runs. Pinned here, these hashes
 // fail on any platform, compiler or optimisation whose results differ from the rest.
 TEST(PortableMath, ResultsKeepTheirBitsOnEveryPlatform)
 {
-    BitsHash tanhBits;
+    TestSignals::BitsHash tanhBits;
     forFloats(0, TestSignals::bitsOf(12.0f), 1009, [&tanhBits](float x) { tanhBits.add(PortableMath::tanhf(x)); });
     EXPECT_EQ(tanhBits.value(), 0xdd09f7a41372d06bu);
 
-    BitsHash expBits;
-    BitsHash trigBits;
-    BitsHash powBits;
+    TestSignals::BitsHash expBits;
+    TestSignals::BitsHash trigBits;
+    TestSignals::BitsHash powBits;
     Sweep sweep(4);
     for (int i = 0; i < 200000; ++i) {
         expBits.add(PortableMath::exp(sweep.next(-745.2, 709.8)));

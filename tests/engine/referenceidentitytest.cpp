@@ -5,9 +5,9 @@
 #include "engine/bbdline.h"
 #include "engine/bbdlinegroup.h"
 #include "engine/chorusengine.h"
+#include "hosting/testsignals.h"
 
 #include "plainchorus.h"
-#include "testsignals.h"
 
 #include <gtest/gtest.h>
 

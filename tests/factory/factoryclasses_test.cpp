@@ -1,7 +1,8 @@
 // The two classes as a host reads and makes them through the built module's factory.
 
-#include "moduleexports.h"
-#include "moduleloader.h"
+#include "referencecount.h"
+
+#include "hosting/moduleloader.h"
 
 #include "plugin/identifiers.h"
 #include "pluginterfaces/base/fstrdefs.h"
@@ -17,7 +18,7 @@
 #include <string>
 
 using namespace Steinberg;
-using Zemlo::Testing::ModuleLoader;
+using Zemlo::Hosting::ModuleLoader;
 using Zemlo::Testing::referenceCount;
 
 namespace {

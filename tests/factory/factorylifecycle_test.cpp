@@ -2,7 +2,9 @@
 // when the factory dies, and what the next one looks like.
 
 #include "factorysnapshot.h"
-#include "moduleexports.h"
+#include "referencecount.h"
+
+#include "hosting/vst3module.h"
 
 #include "pluginterfaces/base/ipluginbase.h"
 
@@ -11,8 +13,8 @@
 #include <string>
 
 using namespace Steinberg;
+using Zemlo::Hosting::Vst3Module;
 using Zemlo::Testing::FactorySnapshot;
-using Zemlo::Testing::ModuleExports;
 using Zemlo::Testing::referenceCount;
 using Zemlo::Testing::takeSnapshot;
 
@@ -21,9 +23,9 @@ namespace {
 class FactoryLifecycle : public ::testing::Test
 {
 protected:
-    void SetUp () override { ASSERT_TRUE (module.isReady ()) << module.errorMessage (); }
+    void SetUp () override { ASSERT_TRUE (module.isOpen ()) << module.errorMessage (); }
 
-    ModuleExports module {SORVANE_BUNDLE};
+    Vst3Module module {SORVANE_BUNDLE};
 };
 
 TEST_F (FactoryLifecycle, FirstCallAnswersTheVendorsFactoryWithOneReference)

@@ -1,7 +1,9 @@
 // Many host threads asking a freshly loaded module for its factory at the same moment. This
 // executable holds this one test, so the module it opens has never made a factory before.
 
-#include "moduleexports.h"
+#include "referencecount.h"
+
+#include "hosting/vst3module.h"
 
 #include "pluginterfaces/base/ipluginbase.h"
 
@@ -13,7 +15,7 @@
 #include <vector>
 
 using namespace Steinberg;
-using Zemlo::Testing::ModuleExports;
+using Zemlo::Hosting::Vst3Module;
 using Zemlo::Testing::referenceCount;
 
 namespace {
@@ -22,8 +24,8 @@ constexpr int kThreadCount = 16;
 
 TEST (FactoryThreads, ConcurrentFirstCallsShareOneFactoryWithAReferenceEach)
 {
-    ModuleExports module (SORVANE_BUNDLE);
-    ASSERT_TRUE (module.isReady ()) << module.errorMessage ();
+    Vst3Module module (SORVANE_BUNDLE);
+    ASSERT_TRUE (module.isOpen ()) << module.errorMessage ();
     const GetFactoryProc getPluginFactory = module.getPluginFactoryExport ();
 
     std::vector<IPluginFactory*> answers (kThreadCount, nullptr);

@@ -1,7 +1,8 @@
 // Loads the test module's bundle through its exports, as a Linux VST 3 host does.
 
-#include "moduleloader.h"
 #include "sdktestmoduleids.h"
+
+#include "hosting/moduleloader.h"
 
 #include "pluginterfaces/base/ibstream.h"
 
@@ -15,7 +16,7 @@
 #include <vector>
 
 using namespace Steinberg;
-using Zemlo::Testing::ModuleLoader;
+using Zemlo::Hosting::ModuleLoader;
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST (ModuleLoaderErrors, MissingModuleFileIsReported)
     EXPECT_FALSE (loader.isLoaded ());
     EXPECT_EQ (loader.factory (), nullptr);
     EXPECT_EQ (loader.modulePath (), SDK_TEST_BUNDLE_DIR "/Missing.vst3" + kArchitectureFolder + "Missing" + kModuleExtension);
-    EXPECT_NE (loader.errorMessage ().find ("not found"), std::string::npos) << loader.errorMessage ();
+    EXPECT_NE (loader.errorMessage ().find ("no VST 3 bundle at"), std::string::npos) << loader.errorMessage ();
 }
 
 TEST (ModuleLoaderErrors, MissingEntryPointIsReported)

@@ -3,11 +3,11 @@
 // the mouse, the wheel and the keys, its right-click menu worked from the keyboard, and the
 // window's pixels on the screen compared with the editor's snapshot from the Linux build.
 #include "hostwindow.h"
-#include "moduleloader.h"
 #include "plugincontroller.h"
 #include "popupmenuwatcher.h"
 #include "screenshot.h"
 
+#include "hosting/moduleloader.h"
 #include "plugin/identifiers.h"
 #include "pluginterfaces/gui/iplugview.h"
 
@@ -24,6 +24,7 @@ namespace Zemlo::Testing {
 namespace {
 
 using namespace Steinberg;
+using Hosting::ModuleLoader;
 
 constexpr double kTemplateWidth = 660.;
 constexpr double kTemplateHeight = 300.;

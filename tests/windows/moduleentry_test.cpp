@@ -2,9 +2,9 @@
 // runs from the first InitDll to the matching last ExitDll, and the editor finds its files in the
 // Resources folder two levels above the module file (the bundle's Contents\Resources), wherever
 // the bundle has been put.
-#include "moduleloader.h"
 #include "plugincontroller.h"
 
+#include "hosting/moduleloader.h"
 #include "pluginterfaces/gui/iplugview.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@ namespace Zemlo::Testing {
 namespace {
 
 using namespace Steinberg;
+using Hosting::ModuleLoader;
 namespace fs = std::filesystem;
 
 /** Whether the module's editor opens: a view "editor" from a new controller, attached as "HWND"

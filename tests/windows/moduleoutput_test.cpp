@@ -2,8 +2,8 @@
 // makes, with fixed parameters, gives output whose hash is written down here. The same test runs
 // in the Linux and in the Windows build, so the Windows module passes only when it gives the Linux
 // module's bits.
-#include "moduleloader.h"
-
+#include "hosting/moduleloader.h"
+#include "hosting/testsignals.h"
 #include "plugin/identifiers.h"
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
@@ -17,7 +17,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <iomanip>
 #include <sstream>
 #include <vector>
@@ -26,6 +25,7 @@ namespace Zemlo::Testing {
 namespace {
 
 using namespace Steinberg;
+using Hosting::ModuleLoader;
 
 constexpr double kSampleRate = 48000.;
 constexpr int32 kMaxBlock = 512;
@@ -36,42 +36,8 @@ constexpr std::array<int32, 5> kBlockLengths {512, 100, 1, 333, 64};
 /** The output of the run below, computed by the Linux build. */
 constexpr uint64_t kExpectedOutputHash = 0x92a465743c2abf0bull;
 
-/** White noise from a linear congruential generator, in float operations that are exact, so that
-    every platform feeds the module the same samples. */
-class Noise
-{
-public:
-    explicit Noise (uint32_t seed) : state (seed) {}
-    float next ()
-    {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float> (static_cast<int32_t> (state)) * (0.5f / 2147483648.f);
-    }
-
-private:
-    uint32_t state;
-};
-
-/** FNV-1a over bytes, in the order given. */
-class OutputHash
-{
-public:
-    void add (const float* samples, int32 count)
-    {
-        for (int32 i = 0; i < count; ++i)
-        {
-            uint8_t bytes[sizeof (float)];
-            std::memcpy (bytes, &samples[i], sizeof (float));
-            // Little-endian on both platforms; the hash reads the bytes as they lie.
-            for (uint8_t byte : bytes)
-                value = (value ^ byte) * 0x100000001b3ull;
-        }
-    }
-    uint64_t get () const { return value; }
-
-private:
-    uint64_t value {0xcbf29ce484222325ull};
-};
+/** The input's level: half of full scale. */
+constexpr float kNoiseAmplitude = 0.5f;
 
 std::string hex (uint64_t value)
 {
@@ -158,13 +124,13 @@ protected:
             const int32 length = std::min (kBlockLengths[block++ % kBlockLengths.size ()], count - done);
             for (int32 i = 0; i < length; ++i)
             {
-                inL[i] = noiseL.next ();
-                inR[i] = noiseR.next ();
+                inL[i] = noiseL.next (kNoiseAmplitude);
+                inR[i] = noiseR.next (kNoiseAmplitude);
             }
             data.numSamples = length;
             ASSERT_EQ (processor->process (data), kResultOk);
-            hash.add (outL.data (), length);
-            hash.add (outR.data (), length);
+            hash.add (outL.data (), static_cast<size_t> (length));
+            hash.add (outR.data (), static_cast<size_t> (length));
             for (int32 i = 0; i < length; ++i)
                 peak = std::max ({peak, std::fabs (outL[i]), std::fabs (outR[i])});
             done += length;
@@ -175,10 +141,10 @@ protected:
     Vst::HostApplication hostContext;
     IPtr<Vst::IComponent> component;
     IPtr<Vst::IAudioProcessor> processor;
-    Noise noiseL {1u};
-    Noise noiseR {2u};
+    TestSignals::CongruentialNoise noiseL {1u};
+    TestSignals::CongruentialNoise noiseR {2u};
     size_t block {0};
-    OutputHash hash;
+    TestSignals::BitsHash hash {TestSignals::kFnvOffsetBasis};
     float peak {0.f};
 };
 
@@ -193,7 +159,7 @@ TEST_F (ModuleOutput, IsTheSameOnEveryPlatform)
     render (kTotalSamples / 2);
     stop ();
     EXPECT_GT (peak, 0.05f) << "a hash of silence would tell little";
-    EXPECT_EQ (hex (hash.get ()), hex (kExpectedOutputHash));
+    EXPECT_EQ (hex (hash.value ()), hex (kExpectedOutputHash));
 }
 
 } // namespace

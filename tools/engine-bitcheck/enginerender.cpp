@@ -7,9 +7,9 @@
 #include "engine/bbdline.h"
 #include "engine/chorusengine.h"
 #include "engine/portablemath.h"
+#include "hosting/testsignals.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -88,20 +88,12 @@ public:
     std::size_t size() const { return samples.size(); }
 
 private:
-    std::uint32_t nextBits()
-    {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return state;
-    }
-
-    float nextSample() { return static_cast<float>(static_cast<std::int32_t>(nextBits())) * 0x1p-31f; }
-    int nextInt(int low, int high) { return low + static_cast<int>(nextBits() % static_cast<std::uint32_t>(high - low + 1)); }
+    float nextSample() { return noise.next(1.0f); }
+    int nextInt(int low, int high) { return noise.nextInt(low, high); }
 
     void keep(const std::vector<float>& v) { samples.insert(samples.end(), v.begin(), v.end()); }
 
-    std::uint32_t state = 0x2545F491u;
+    Zemlo::TestSignals::Noise noise {0x2545F491u};
     std::vector<float> samples;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/meterscale.h"
 #include "filebytes.h"
 #include "fileidentity.h"
+#include "hosting/moduleloader.h"
 #include "outputformat.h"
 #include "parameterassignment.h"
 #include "parameterlist.h"
@@ -14,7 +15,6 @@
 #include "renderer.h"
 #include "replacementfile.h"
 #include "soundfile.h"
-#include "vst3module.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -54,7 +54,7 @@ std::vector<RunFile> filesWritten(const HostOptions& options)
 std::vector<RunFile> filesRead(const HostOptions& options)
 {
     // The module file stays mapped while the plug-in runs: writing into it crashes the host.
-    std::vector<RunFile> files {{"module file", modulePathInBundle(options.bundle)}};
+    std::vector<RunFile> files {{"module file", Hosting::modulePathInBundle(options.bundle)}};
     if (options.renders() && options.demoInput.empty())
         files.push_back({"input file", options.input});
     if (!options.automationFile.empty())
@@ -181,8 +181,10 @@ void runHost(const HostOptions& options, std::ostream& out, std::ostream& warnin
         out << "Wrote the demo signal " << options.demoInput << "\n";
     }
 
-    Vst3Module module(options.bundle);
-    PluginInstance plugin(module.factory());
+    const Hosting::ModuleLoader module(options.bundle);
+    if (!module.isLoaded())
+        throw std::runtime_error(module.errorMessage());
+    PluginInstance plugin(*module.factory());
     if (!options.loadStateFile.empty())
         loadState(plugin, options.loadStateFile, warnings);
 
