@@ -3,7 +3,7 @@
 // binary replaces the global allocation functions, which the module's own calls reach too, so
 // that any one allocation can be refused.
 
-#include "moduleloader.h"
+#include "hosting/moduleloader.h"
 #include "plugin/identifiers.h"
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
@@ -100,7 +100,7 @@ protected:
             controller->terminate();
     }
 
-    Testing::ModuleLoader module{SORVANE_BUNDLE};
+    Hosting::ModuleLoader module{SORVANE_BUNDLE};
     Steinberg::Vst::HostApplication hostContext;
     IPtr<Steinberg::Vst::IEditController> controller;
 };

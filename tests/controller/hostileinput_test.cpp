@@ -3,7 +3,7 @@
 // module is asked what it plays, so that the controller's texts can be held against it.
 
 #include "controllertesthost.h"
-#include "moduleloader.h"
+#include "hosting/moduleloader.h"
 #include "hosting/parameterchanges.h"
 #include "plugin/identifiers.h"
 
@@ -109,7 +109,7 @@ protected:
         return static_cast<int32>(bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24));
     }
 
-    Testing::ModuleLoader module{SORVANE_BUNDLE};
+    Hosting::ModuleLoader module{SORVANE_BUNDLE};
     Steinberg::Vst::HostApplication hostContext;
     IPtr<Steinberg::Vst::IEditController> controller;
     IPtr<Steinberg::Vst::IComponent> component;
