@@ -35,15 +35,21 @@ bool isMonoOrStereo(SpeakerArrangement arrangement)
     return arrangement == SpeakerArr::kMono || arrangement == SpeakerArr::kStereo;
 }
 
+// A bus with a channel, whose first two channels (all that are read or written) are there.
 bool busCarriesAudio(const AudioBusBuffers& bus)
 {
-    return bus.numChannels >= 1 && bus.channelBuffers32 != nullptr;
+    if (bus.numChannels < 1 || bus.channelBuffers32 == nullptr || bus.channelBuffers32[0] == nullptr)
+        return false;
+    return bus.numChannels < 2 || bus.channelBuffers32[1] != nullptr;
 }
 
+// 64-bit samples were refused at set-up; their buffers share the place of the 32-bit ones, so such
+// a block is neither read nor written.
 bool blockCarriesAudio(const ProcessData& data)
 {
-    return data.numInputs > 0 && data.numOutputs > 0 && data.inputs != nullptr && data.outputs != nullptr
-           && data.numSamples > 0 && busCarriesAudio(data.inputs[0]) && busCarriesAudio(data.outputs[0]);
+    return data.symbolicSampleSize == kSample32 && data.numInputs > 0 && data.numOutputs > 0
+           && data.inputs != nullptr && data.outputs != nullptr && data.numSamples > 0
+           && busCarriesAudio(data.inputs[0]) && busCarriesAudio(data.outputs[0]);
 }
 
 void writeSilence(AudioBusBuffers& bus, int32 numSamples)
