@@ -1,6 +1,7 @@
 // What the processor adds to the engine's work per block: parameter hand-over, routing, three peak
 // followers, meters and the fold. Both benchmarks render the same 48 kHz stereo input in blocks of
-// 512; compare their times per block.
+// 512; compare their times per block. The last one compares two inputs of the processor: subnormal
+// input against silence.
 
 #include "engine/chorusengine.h"
 #include "hosting/parameterchanges.h"
@@ -10,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -28,6 +30,12 @@ struct StereoBuffers
     std::vector<float> inR = signal(0.047);
     std::vector<float> outL = std::vector<float>(kBlock);
     std::vector<float> outR = std::vector<float>(kBlock);
+
+    void fillInputs(float value)
+    {
+        std::fill(inL.begin(), inL.end(), value);
+        std::fill(inR.begin(), inR.end(), value);
+    }
 
     static std::vector<float> signal(double step)
     {
@@ -150,6 +158,39 @@ void BM_ProcessorOverEngine(benchmark::State& state)
         (std::chrono::duration<double>(processorTime) / std::chrono::duration<double>(engineTime) - 1.0) * 100.0;
 }
 BENCHMARK(BM_ProcessorOverEngine)->UseManualTime();
+
+// Two processors in alternation, block for block, one fed constant subnormal input (1e-40), the
+// other silence: the time is the subnormal one's per block, and `added_pct` is what it takes over
+// silence, in per cent. Subnormal operands are slow on x86; this shows whether they reach the
+// engine's arithmetic.
+void BM_SubnormalOverSilence(benchmark::State& state)
+{
+    StereoBuffers silentBuffers;
+    silentBuffers.fillInputs(0.0f);
+    HostedProcessor silent(silentBuffers);
+    StereoBuffers subnormalBuffers;
+    subnormalBuffers.fillInputs(1e-40f);
+    HostedProcessor subnormal(subnormalBuffers);
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration silentTime{};
+    Clock::duration subnormalTime{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        silent.processBlock();
+        benchmark::ClobberMemory();
+        const auto middle = Clock::now();
+        subnormal.processBlock();
+        benchmark::ClobberMemory();
+        const auto end = Clock::now();
+        silentTime += middle - start;
+        subnormalTime += end - middle;
+        state.SetIterationTime(std::chrono::duration<double>(end - middle).count());
+    }
+    state.counters["added_pct"] =
+        (std::chrono::duration<double>(subnormalTime) / std::chrono::duration<double>(silentTime) - 1.0) * 100.0;
+}
+BENCHMARK(BM_SubnormalOverSilence)->UseManualTime();
 
 } // namespace
 

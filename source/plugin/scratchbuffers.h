@@ -1,7 +1,7 @@
 #pragma once
 
-// Per-block arrays of the processor beside the host's buses: the line that the input meter follows,
-// and the engine's right output when the output bus has one channel.
+// Per-block arrays of the processor beside the host's buses: the mono line that the engine and the
+// input meter hear, and the engine's right output when the output bus has one channel.
 
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 
@@ -30,7 +30,7 @@ public:
     float* out() { return scratchOut.data(); }
 
 private:
-    std::vector<float> scratchIn;  // the input's mix (left + right) / 2, taken before the engine runs
+    std::vector<float> scratchIn;  // the engine's mono input, (left + right) / 2, taken before it runs
     std::vector<float> scratchOut; // the engine's right output under a mono output bus
 };
 

@@ -2,6 +2,7 @@
 
 #include "plugin/componentstate.h"
 #include "plugin/identifiers.h"
+#include "plugin/monoinput.h"
 #include "plugin/peakmeter.h"
 #include "pluginterfaces/base/fstrdefs.h"
 #include "pluginterfaces/vst/ivstparameterchanges.h"
@@ -23,15 +24,21 @@ bool isMonoOrStereo(SpeakerArrangement arrangement)
     return arrangement == SpeakerArr::kMono || arrangement == SpeakerArr::kStereo;
 }
 
+// A bus with a channel, whose first two channels (all that are read or written) are there.
 bool busCarriesAudio(const AudioBusBuffers& bus)
 {
-    return bus.numChannels >= 1 && bus.channelBuffers32 != nullptr;
+    if (bus.numChannels < 1 || bus.channelBuffers32 == nullptr || bus.channelBuffers32[0] == nullptr)
+        return false;
+    return bus.numChannels < 2 || bus.channelBuffers32[1] != nullptr;
 }
 
+// 64-bit samples were refused at set-up; their buffers share the place of the 32-bit ones, so such
+// a block is neither read nor written.
 bool blockCarriesAudio(const ProcessData& data)
 {
-    return data.numInputs > 0 && data.numOutputs > 0 && data.inputs != nullptr && data.outputs != nullptr
-           && data.numSamples > 0 && busCarriesAudio(data.inputs[0]) && busCarriesAudio(data.outputs[0]);
+    return data.symbolicSampleSize == kSample32 && data.numInputs > 0 && data.numOutputs > 0
+           && data.inputs != nullptr && data.outputs != nullptr && data.numSamples > 0
+           && busCarriesAudio(data.inputs[0]) && busCarriesAudio(data.outputs[0]);
 }
 
 void writeSilence(AudioBusBuffers& bus, int32 numSamples)
@@ -239,20 +246,18 @@ tresult PLUGIN_API SorvaneProcessor::process(ProcessData& data)
         return kResultOk;
     }
 
-    // A mono input feeds both lines: the engine reads both inputs of a sample before it writes that
-    // sample's outputs, so one array can serve as both, even when it is also an output.
     const float* inL = inputBus.channelBuffers32[0];
     const float* inR = inputBus.numChannels >= 2 ? inputBus.channelBuffers32[1] : inL;
     float* outL = outputBus.channelBuffers32[0];
     float* outR = outputBus.numChannels >= 2 ? outputBus.channelBuffers32[1] : scratch.out();
 
-    // The input meter's line is taken before the engine runs: the host may hand the same buffers
-    // in and out.
-    float* inputMix = scratch.in();
-    for (int32 i = 0; i < numSamples; ++i)
-        inputMix[i] = (inL[i] + inR[i]) * 0.5f;
-    engine.process(inL, inR, outL, outR, numSamples);
-    followPeaks(inputMix, outL, outR, numSamples);
+    // The engine and the input meter hear the mono line, taken before the engine runs (the host
+    // may hand the same buffers in and out). Fed as both inputs, it gives the engine its own mono
+    // sum back unchanged: (m + m) * 0.5 is m for every sample the line can hold.
+    float* mono = scratch.in();
+    mixToMono(inL, inR, mono, numSamples);
+    engine.process(mono, mono, outL, outR, numSamples);
+    followPeaks(mono, outL, outR, numSamples);
 
     if (data.outputParameterChanges != nullptr)
         reportMeters(*data.outputParameterChanges);

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <limits>
+#include <vector>
+
 namespace Zemlo::Testing {
 namespace {
 
@@ -37,6 +41,18 @@ void fillChanges(ParameterChanges& changes, int32 blockIndex)
     changes.addQueue(kSpeedId + 100)->add(0, 0.25);
 }
 
+// NaN, infinities, overloud and subnormal samples among ordinary ones.
+std::vector<float> samplesThatAreNotAudio(int32 length)
+{
+    const float pattern[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max(), 1e-40f,
+                             0.5f};
+    std::vector<float> samples(static_cast<std::size_t>(length));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = pattern[i % std::size(pattern)];
+    return samples;
+}
+
 TEST(ProcessorAudioThread, BlocksWithChangesAndMetersNeitherAllocateNorLockNorCallTheSystem)
 {
     const BusCase cases[] = {
@@ -52,6 +68,7 @@ TEST(ProcessorAudioThread, BlocksWithChangesAndMetersNeitherAllocateNorLockNorCa
         host.start(c.input, c.output, 48000.0, 512);
         HostBlock block(c.inputChannels, c.outputChannels, 512);
         const StereoSignal in = testSignal(512);
+        const std::vector<float> notAudio = samplesThatAreNotAudio(512);
         ParameterChanges changes;
         ParameterChanges meters;
         block.setChanges(&changes, &meters);
@@ -61,7 +78,7 @@ TEST(ProcessorAudioThread, BlocksWithChangesAndMetersNeitherAllocateNorLockNorCa
             changes.clear();
             meters.clear();
             fillChanges(changes, b);
-            block.setInput(0, b % 50 == 0 ? std::vector<float>(512, 0.0f) : in.left);
+            block.setInput(0, b % 50 == 0 ? std::vector<float>(512, 0.0f) : b % 13 == 0 ? notAudio : in.left);
             // A block without output list and a block of a different length now and then.
             block.data().outputParameterChanges = b % 7 == 0 ? nullptr : &meters;
             block.data().numSamples = b % 11 == 0 ? 100 : 512;

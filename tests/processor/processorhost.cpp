@@ -1,5 +1,6 @@
 #include "processorhost.h"
 
+#include "plugin/identifiers.h"
 #include "plugin/sorvaneprocessor.h"
 #include "public.sdk/source/common/memorystream.h"
 
@@ -25,13 +26,26 @@ std::vector<std::uint8_t> encodeFields(const std::vector<int32>& fields)
 
 ProcessorHost::ProcessorHost() : hostContext(std::make_unique<HostApplication>())
 {
-    IPtr<FUnknown> made = owned(SorvaneProcessor::createInstance(nullptr));
-    if (!made) {
-        ADD_FAILURE() << "the processor's create function answered null";
+    adopt(SorvaneProcessor::createInstance(nullptr));
+}
+
+ProcessorHost::ProcessorHost(IPluginFactory& factory) : hostContext(std::make_unique<HostApplication>())
+{
+    void* made = nullptr;
+    if (factory.createInstance(SorvaneProcessorUID.toTUID(), IComponent::iid.toTUID(), &made) != kResultOk)
+        made = nullptr;
+    adopt(static_cast<IComponent*>(made));
+}
+
+void ProcessorHost::adopt(FUnknown* made)
+{
+    IPtr<FUnknown> reference = owned(made);
+    if (!reference) {
+        ADD_FAILURE() << "the processor could not be made";
         return;
     }
-    componentInterface = FUnknownPtr<IComponent>(made);
-    processorInterface = FUnknownPtr<IAudioProcessor>(made);
+    componentInterface = FUnknownPtr<IComponent>(reference);
+    processorInterface = FUnknownPtr<IAudioProcessor>(reference);
     EXPECT_TRUE(componentInterface && processorInterface);
 }
 

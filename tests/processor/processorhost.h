@@ -4,6 +4,7 @@
 // IComponent and IAudioProcessor, as a host would.
 
 #include "hostblock.h"
+#include "pluginterfaces/base/ipluginbase.h"
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivstcomponent.h"
@@ -25,7 +26,10 @@ std::vector<std::uint8_t> encodeFields(const std::vector<Steinberg::int32>& fiel
 class ProcessorHost
 {
 public:
+    // The processor made by its create function, linked in.
     ProcessorHost();
+    // The processor made by a module's factory, as a host makes it.
+    explicit ProcessorHost(Steinberg::IPluginFactory& factory);
     ~ProcessorHost();
 
     ProcessorHost(const ProcessorHost&) = delete;
@@ -52,6 +56,8 @@ public:
     Steinberg::tresult loadState(const std::vector<Steinberg::int32>& fields);
 
 private:
+    void adopt(Steinberg::FUnknown* made);
+
     // The SDK's host application does no reference counting: its owner deletes it.
     std::unique_ptr<Steinberg::Vst::HostApplication> hostContext;
     Steinberg::IPtr<Steinberg::Vst::IComponent> componentInterface;

@@ -1,4 +1,4 @@
-#include "dynamiclibrary.h"
+#include "hosting/dynamiclibrary.h"
 
 #if !defined(_WIN32)
 
