@@ -3,7 +3,7 @@
 // refusal. None may crash, none may leave the output unusable.
 
 #include "hosting/parameterchanges.h"
-#include "moduleloader.h"
+#include "hosting/moduleloader.h"
 #include "processorhost.h"
 #include "referencechorus.h"
 
@@ -48,7 +48,7 @@ protected:
         return host;
     }
 
-    ModuleLoader module{SORVANE_BUNDLE};
+    Hosting::ModuleLoader module{SORVANE_BUNDLE};
 };
 
 bool sameBits(const std::vector<float>& a, const std::vector<float>& b)
