@@ -29,8 +29,6 @@ function(sorvane_add_vst3_module target)
 
   set(contents "${arg_OUTPUT_DIRECTORY}/${arg_OUTPUT_NAME}.vst3/Contents")
   if(WIN32)
-    # The exports come from SMTG_EXPORT_SYMBOL; a .def file naming the module goes here once
-    # the Windows build needs the module name in its export table.
     set(arch_dir "x86_64-win")
     set(suffix ".vst3")
   else()
