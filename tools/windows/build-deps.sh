@@ -42,8 +42,9 @@ ensure_deb_src() {
   local list=/etc/apt/sources.list.d/sorvane-deb-src.sources
   cat >&2 <<MESSAGE
 NOTE: cross-building expat needs its Debian source package, and apt has no deb-src entry for it.
-      Writing $list, the machine's Debian entries repeated as deb-src
-      entries, and running apt-get update. Delete that file to undo this.
+      Writing the machine's Debian entries again as deb-src entries to
+        $list
+      and running apt-get update. Delete that file to undo this.
 MESSAGE
   deb_src_entries | run_as_root tee "$list" > /dev/null
   run_as_root apt-get update -q > /dev/null
