@@ -29,8 +29,6 @@ function(sorvane_add_vst3_module target)
 
   set(contents "${arg_OUTPUT_DIRECTORY}/${arg_OUTPUT_NAME}.vst3/Contents")
   if(WIN32)
-    # The exports come from SMTG_EXPORT_SYMBOL; a .def file naming the module goes here once
-    # the Windows build needs the module name in its export table.
     set(arch_dir "x86_64-win")
     set(suffix ".vst3")
   else()
@@ -59,25 +57,21 @@ function(sorvane_add_vst3_module target)
   _sorvane_add_vst3_resources(${target} "${arg_RESOURCES_DIR}" "${contents}/Resources")
 endfunction()
 
-# Copies the resources folder into the bundle whenever one of its files changes; a folder that
-# appears or gains files later is picked up by the glob check at build time.
+# Copies the resources folder into the bundle whenever one of its files changes or a file is added
+# to it. A bundle without its resources is broken, so a missing or empty folder stops the configure.
 function(_sorvane_add_vst3_resources target resources_dir destination)
-  set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.stamp")
   file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS "${resources_dir}/*")
-  if(resource_files)
-    add_custom_command(OUTPUT "${stamp}"
-      COMMAND "${CMAKE_COMMAND}" -E rm -rf "${destination}"
-      COMMAND "${CMAKE_COMMAND}" -E copy_directory "${resources_dir}" "${destination}"
-      COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
-      DEPENDS ${resource_files}
-      COMMENT "Copying the resources of ${target} into its bundle"
-      VERBATIM)
-  else()
-    add_custom_command(OUTPUT "${stamp}"
-      COMMAND "${CMAKE_COMMAND}" -E make_directory "${destination}"
-      COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
-      VERBATIM)
+  if(NOT resource_files)
+    message(FATAL_ERROR "${target}: the resources folder '${resources_dir}' is missing or empty")
   endif()
+  set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.stamp")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${destination}"
+    COMMAND "${CMAKE_COMMAND}" -E copy_directory "${resources_dir}" "${destination}"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+    DEPENDS ${resource_files}
+    COMMENT "Copying the resources of ${target} into its bundle"
+    VERBATIM)
   add_custom_target(${target}_resources DEPENDS "${stamp}")
   add_dependencies(${target} ${target}_resources)
 endfunction()

@@ -1,19 +1,54 @@
 # Our VSTGUI layer: views, controls, drawing, menus (vstgui/lib) and UI descriptions
-# (vstgui/uidescription). Sources are globbed so that either part can add files.
+# (vstgui/uidescription).
 find_package(EXPAT REQUIRED)
 
-file(GLOB_RECURSE _sorvane_vstgui_sources CONFIGURE_DEPENDS
-  "${CMAKE_CURRENT_LIST_DIR}/vstgui/lib/*.cpp"
-  "${CMAKE_CURRENT_LIST_DIR}/vstgui/uidescription/*.cpp"
-  "${CMAKE_CURRENT_LIST_DIR}/ours/sorvanesdk/vstgui/lib/*.cpp"
-  "${CMAKE_CURRENT_LIST_DIR}/ours/sorvanesdk/vstgui/uidescription/*.cpp"
+set(_sorvane_vstgui_lib "${CMAKE_CURRENT_LIST_DIR}/vstgui/lib")
+set(_sorvane_vstgui_uidesc "${CMAKE_CURRENT_LIST_DIR}/vstgui/uidescription")
+set(_sorvane_ours_lib "${CMAKE_CURRENT_LIST_DIR}/ours/sorvanesdk/vstgui/lib")
+set(_sorvane_ours_uidesc "${CMAKE_CURRENT_LIST_DIR}/ours/sorvanesdk/vstgui/uidescription")
+add_library(sorvane_vstgui STATIC
+  ${_sorvane_vstgui_lib}/cbitmap.cpp
+  ${_sorvane_vstgui_lib}/cdrawcontext.cpp
+  ${_sorvane_vstgui_lib}/cframe.cpp
+  ${_sorvane_vstgui_lib}/controls/canimknob.cpp
+  ${_sorvane_vstgui_lib}/controls/ccommandmenuitem.cpp
+  ${_sorvane_vstgui_lib}/controls/ccontrol.cpp
+  ${_sorvane_vstgui_lib}/controls/cknobbase.cpp
+  ${_sorvane_vstgui_lib}/controls/cmenuitem.cpp
+  ${_sorvane_vstgui_lib}/controls/coptionmenu.cpp
+  ${_sorvane_vstgui_lib}/cview.cpp
+  ${_sorvane_vstgui_lib}/cviewcontainer.cpp
+  ${_sorvane_vstgui_lib}/events.cpp
+  ${_sorvane_vstgui_lib}/pixelbuffer.cpp
+  ${_sorvane_vstgui_lib}/vstguiinit.cpp
+  ${_sorvane_vstgui_uidesc}/uiattributes.cpp
+  ${_sorvane_vstgui_uidesc}/uidescription.cpp
+  ${_sorvane_vstgui_uidesc}/uiviewcreator.cpp
+  ${_sorvane_vstgui_uidesc}/uiviewfactory.cpp
+  ${_sorvane_vstgui_uidesc}/viewcreator/animknobcreator.cpp
+  ${_sorvane_vstgui_uidesc}/viewcreator/controlcreator.cpp
+  ${_sorvane_vstgui_uidesc}/viewcreator/viewcontainercreator.cpp
+  ${_sorvane_vstgui_uidesc}/viewcreator/viewcreator.cpp
+  ${_sorvane_ours_lib}/platform/offscreen/offscreenfactory.cpp
+  ${_sorvane_ours_lib}/platform/offscreen/offscreenframe.cpp
+  ${_sorvane_ours_lib}/pngfile.cpp
+  ${_sorvane_ours_lib}/resourcebasepath.cpp
+  ${_sorvane_ours_lib}/softwarerenderer.cpp
+  ${_sorvane_ours_uidesc}/detail/uicolortext.cpp
+  ${_sorvane_ours_uidesc}/detail/uijsonreader.cpp
+  ${_sorvane_ours_uidesc}/detail/uixmlreader.cpp
+  ${_sorvane_ours_uidesc}/uiattributetext.cpp
+  ${_sorvane_ours_uidesc}/viewcreator/knobbasecreator.cpp
+  ${_sorvane_ours_uidesc}/viewcreator/standardviewcreators.cpp
 )
 # The platform layer for real windows: only where that platform is the target.
-if(NOT WIN32)
-  list(FILTER _sorvane_vstgui_sources EXCLUDE REGEX "/vstgui/lib/platform/win32/")
-endif()
-add_library(sorvane_vstgui STATIC ${_sorvane_vstgui_sources})
 if(WIN32)
+  target_sources(sorvane_vstgui PRIVATE
+    ${_sorvane_ours_lib}/platform/win32/win32events.cpp
+    ${_sorvane_vstgui_lib}/platform/win32/win32factory.cpp
+    ${_sorvane_vstgui_lib}/platform/win32/win32frame.cpp
+    ${_sorvane_vstgui_lib}/platform/win32/win32optionmenu.cpp
+  )
   target_link_libraries(sorvane_vstgui PUBLIC user32 gdi32)
 endif()
 target_include_directories(sorvane_vstgui PUBLIC "${CMAKE_CURRENT_LIST_DIR}" "${CMAKE_CURRENT_LIST_DIR}/ours")

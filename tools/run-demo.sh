@@ -6,7 +6,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${SORVANE_OUT:-$here/out}"
 
 bash "$here/tools/setup-debian.sh"
-cmake -S "$here" -B "$out/release" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+# Neither the tests nor the benchmarks: their frameworks are not installed for the demo.
+cmake -S "$here" -B "$out/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DSORVANE_BUILD_TESTS=OFF -DSORVANE_BUILD_BENCH=OFF -DSORVANE_BUILD_TOOLS=ON > /dev/null
 ninja -C "$out/release" -j "${SORVANE_JOBS:-$(nproc)}" Sorvane sorvane-host
 
 mkdir -p "$out/demo"

@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine and runs every test: the optimised build, the AddressSanitizer and
-# UndefinedBehaviorSanitizer build, the ThreadSanitizer build, the bounded fuzzing runs and the
-# Windows cross build with its tests under wine (tools/windows/run-tests.sh, which installs what it
-# needs with tools/windows/setup.sh).
+# UndefinedBehaviorSanitizer build, the ThreadSanitizer build, the bounded fuzzing runs, the engine's
+# bit checks and the Windows cross build with its tests under wine (tools/windows/run-tests.sh, which
+# installs what it needs with tools/windows/setup.sh). Every stage runs even when an earlier one
+# fails; the failed stages are listed at the end and the script then exits non-zero.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-out="${SORVANE_OUT:-$here/out}"
+out="$(realpath -m "${SORVANE_OUT:-$here/out}")"
 jobs="${SORVANE_JOBS:-$(nproc)}"
 
-bash "$here/tools/setup-debian.sh"
-
-stage() { echo; echo "=== $* ==="; }
+bash "$here/tools/setup-debian.sh" --tests
 
 # configure_and_build DIR [CMAKE OPTIONS...] [-- TARGETS...]
 configure_and_build() {
@@ -24,42 +23,76 @@ configure_and_build() {
   ninja -C "$out/$dir" -j "$jobs" "${targets[@]}"
 }
 
+# A build whose test list came out empty fails rather than passes.
+run_ctest() {
+  ctest --no-tests=error -j "$jobs" --output-on-failure "$@"
+}
+
 mkdir -p "$out"
-
-stage "Optimised build and its tests"
-configure_and_build release -DCMAKE_BUILD_TYPE=Release
-ctest --test-dir "$out/release" -j "$jobs" --output-on-failure -LE fuzz
-
-stage "AddressSanitizer + UndefinedBehaviorSanitizer build and its tests"
-configure_and_build asan -DCMAKE_BUILD_TYPE=Debug -DSORVANE_ASAN=ON -DSORVANE_BUILD_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$out/asan" -j "$jobs" --output-on-failure -LE "fuzz|no-sanitizer"
 
 # Programs whose tests carry the tsan label, and the libFuzzer targets: only these are built in the
 # ThreadSanitizer and fuzzing configurations.
 tsan_targets=(sorvane_processor_concurrency_tests sorvane_factory_thread_tests sorvane_editor_thread_tests)
 fuzz_targets=(sorvane_setstate_fuzzer sorvane_numberlist_fuzzer sorvane_controller_fuzzer)
 
-stage "ThreadSanitizer build: concurrency tests"
-configure_and_build tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_TSAN=ON -DSORVANE_BUILD_BENCH=OFF \
-  -DSORVANE_BUILD_TOOLS=OFF -- "${tsan_targets[@]}"
-TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$out/tsan" -j "$jobs" --output-on-failure -L tsan
+# Each stage is one chain of commands: the first that fails ends the stage, not the run.
+optimised_build() {
+  configure_and_build release -DCMAKE_BUILD_TYPE=Release \
+      -DSORVANE_BUILD_TESTS=ON -DSORVANE_BUILD_BENCH=ON -DSORVANE_BUILD_TOOLS=ON &&
+    run_ctest --test-dir "$out/release" -LE fuzz
+}
 
-stage "Fuzzing (bounded time, clang libFuzzer with ASan)"
-CC=clang CXX=clang++ configure_and_build fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_FUZZ=ON \
-  -DSORVANE_ASAN=ON -DSORVANE_BUILD_BENCH=OFF -DSORVANE_BUILD_TOOLS=OFF -- "${fuzz_targets[@]}"
-ctest --test-dir "$out/fuzz" -j "$jobs" --output-on-failure -L fuzz
+sanitizer_build() {
+  configure_and_build asan -DCMAKE_BUILD_TYPE=Debug -DSORVANE_ASAN=ON -DSORVANE_BUILD_BENCH=OFF &&
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+      run_ctest --test-dir "$out/asan" -LE "fuzz|no-sanitizer"
+}
 
-if [ -x "$here/tools/engine-bitcheck/run.sh" ] || [ -f "$here/tools/engine-bitcheck/run.sh" ]; then
-  stage "Engine output identical across optimisation levels"
+thread_sanitizer_build() {
+  configure_and_build tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_TSAN=ON -DSORVANE_BUILD_BENCH=OFF \
+      -DSORVANE_BUILD_TOOLS=OFF -- "${tsan_targets[@]}" &&
+    TSAN_OPTIONS=halt_on_error=1 run_ctest --test-dir "$out/tsan" -L tsan
+}
+
+fuzzing() {
+  CC=clang CXX=clang++ configure_and_build fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_FUZZ=ON \
+      -DSORVANE_ASAN=ON -DSORVANE_BUILD_BENCH=OFF -DSORVANE_BUILD_TOOLS=OFF -- "${fuzz_targets[@]}" &&
+    run_ctest --test-dir "$out/fuzz" -L fuzz
+}
+
+failed=()
+seconds_since() { echo "$(( $(date +%s) - $1 ))s"; }
+
+# stage TITLE COMMAND...: runs the command, notes its time, and records the title if it fails.
+stage() {
+  local title="$1" started
+  shift
+  echo
+  echo "=== $title ==="
+  started=$(date +%s)
+  if "$@"; then
+    echo "--- $title: passed after $(seconds_since "$started")"
+  else
+    echo "--- $title: FAILED after $(seconds_since "$started")"
+    failed+=("$title")
+  fi
+}
+
+stage "Optimised build and its tests" optimised_build
+stage "AddressSanitizer + UndefinedBehaviorSanitizer build and its tests" sanitizer_build
+stage "ThreadSanitizer build: concurrency tests" thread_sanitizer_build
+stage "Fuzzing (bounded time, clang libFuzzer with ASan)" fuzzing
+stage "Engine output identical across optimisation levels" \
   bash "$here/tools/engine-bitcheck/run.sh" "$out/bitcheck"
-fi
-
-stage "Windows build: cross-built with mingw-w64, tests under wine"
-bash "$here/tools/windows/run-tests.sh" "$out"
-
-stage "Engine output identical on Linux and on Windows"
-bash "$here/tools/engine-bitcheck/windows.sh" "$out"
+stage "Windows build: cross-built with mingw-w64, tests under wine" \
+  bash "$here/tools/windows/run-tests.sh" "$out"
+stage "Engine output identical on Linux and on Windows" \
+  bash "$here/tools/engine-bitcheck/windows.sh" "$out"
 
 echo
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Test stages that failed:" >&2
+  printf '  %s\n' "${failed[@]}" >&2
+  exit 1
+fi
 echo "All test stages passed."

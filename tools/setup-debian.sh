@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# Installs what building, testing and running Sorvane needs on Debian 12.
+# Installs on Debian 12 what Sorvane needs:
+#   setup-debian.sh            building the plug-in and sorvane-host and rendering the demo
+#   setup-debian.sh --tests    that, and what the tests, the benchmarks and the other tools need
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/apt-install.sh"
 
-packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+build_packages=(
+  cmake ninja-build g++ pkg-config
   juce-modules-source-data
   libexpat1-dev rapidjson-dev libstb-dev libsndfile1-dev
+)
+# clang and its runtime for the libFuzzer runs, valgrind for the instruction count, cairo and the
+# DejaVu fonts for the artwork generator, and ardour for its VST 3 scanner, which one test runs.
+test_packages=(
+  clang libclang-rt-14-dev binutils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  valgrind binutils
+  valgrind
   libcairo2-dev fonts-dejavu-core
   ardour
 )
 
-install_missing_packages "${packages[@]}"
+case "${1:-}" in
+  "") install_missing_packages "${build_packages[@]}" ;;
+  --tests) install_missing_packages "${build_packages[@]}" "${test_packages[@]}" ;;
+  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac

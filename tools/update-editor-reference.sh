@@ -3,11 +3,12 @@
 # module draws now. Run it when the artwork (tools/artwork/generate.sh) or the drawing changes on
 # purpose, look at the new images, and commit them with the change.
 #
-#   bash tools/update-editor-reference.sh [build folder]      (default: build-reference)
+#   bash tools/update-editor-reference.sh [build folder]      (default: $SORVANE_OUT/reference)
+# SORVANE_OUT defaults to out/ in the repository.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$repo/build-reference}"
+build="${1:-${SORVANE_OUT:-$repo/out}/reference}"
 
 generator=(-G Ninja)
 command -v ninja >/dev/null || generator=()

@@ -1,6 +1,6 @@
 # Sourced by the setup scripts: install_missing_packages PACKAGE... installs, through apt-get and
 # as root (directly or with sudo), those of the named Debian packages that are not installed yet,
-# and does nothing when all of them are.
+# and does nothing when all of them are. run_as_root COMMAND... runs any other command that way.
 
 run_as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -2,22 +2,20 @@
 # Builds the Windows (x86_64, mingw-w64) dependencies of Sorvane into a prefix:
 #   build-deps.sh <prefix>
 # - rapidjson and stb are header-only: Debian's headers are copied in.
-# - expat is cross-built from Debian's source package (apt-get source; needs a deb-src entry,
-#   which this script adds when the machine has none).
+# - expat is cross-built from Debian's source package (apt-get source). That needs a deb-src entry;
+#   when apt knows none, this script says so and adds one under /etc/apt/sources.list.d, repeating
+#   the machine's own Debian entries as source entries.
 # - GoogleTest and GoogleMock are cross-built from Debian's googletest sources in /usr/src/googletest.
 # Sources and build trees stay in <prefix>/src and <prefix>/build; nothing of them belongs in the
 # repository. A second run with the same inputs does nothing.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+source "$here/tools/lib/apt-install.sh"
 prefix="$(mkdir -p "$1" && cd "$1" && pwd)"
 toolchain="$here/cmake/toolchains/mingw-w64-x86_64.cmake"
 jobs="${SORVANE_JOBS:-$(nproc)}"
 src="$prefix/src"
 build="$prefix/build"
-
-run_as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
 
 installed_version() {
   dpkg-query -W -f='${Version}' "$1" 2>/dev/null
@@ -42,7 +40,12 @@ ensure_deb_src() {
     return
   fi
   local list=/etc/apt/sources.list.d/sorvane-deb-src.sources
-  echo "Adding Debian source entries ($list)"
+  cat >&2 <<MESSAGE
+NOTE: cross-building expat needs its Debian source package, and apt has no deb-src entry for it.
+      Writing the machine's Debian entries again as deb-src entries to
+        $list
+      and running apt-get update. Delete that file to undo this.
+MESSAGE
   deb_src_entries | run_as_root tee "$list" > /dev/null
   run_as_root apt-get update -q > /dev/null
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds Sorvane for 64-bit Windows and runs its Windows test suites under wine, from a clean
 # Debian 12 machine:
-#   run-tests.sh [<workdir>]     (default: <repository>/out)
+#   run-tests.sh [<workdir>]     (default: $SORVANE_OUT, or <repository>/out)
 # The dependency prefix (<workdir>/build-win-deps) is kept between runs and rebuilt only when its
 # inputs change; the build is <workdir>/build-win with its own wine prefix inside it.
 # Every test folder that registers tests in the Windows build runs (the folders' own CMake files
@@ -10,7 +10,7 @@
 # xvfb open real windows: they run last, inside xvfb-run.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-workdir="$(realpath -m "${1:-$here/out}")"
+workdir="$(realpath -m "${1:-${SORVANE_OUT:-$here/out}}")"
 jobs="${SORVANE_JOBS:-$(nproc)}"
 deps="$workdir/build-win-deps"
 build="$workdir/build-win"
