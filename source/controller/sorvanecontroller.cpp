@@ -83,11 +83,6 @@ tresult PLUGIN_API SorvaneController::initialize(Steinberg::FUnknown* context)
     return kResultOk;
 }
 
-tresult PLUGIN_API SorvaneController::terminate()
-{
-    return EditControllerEx1::terminate();
-}
-
 void SorvaneController::addChorusParameters()
 {
     const int32 automatable = ParameterInfo::kCanAutomate;

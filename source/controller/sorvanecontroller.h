@@ -15,13 +15,9 @@ public:
     static Steinberg::FUnknown* createInstance(void* context);
 
     OBJ_METHODS(SorvaneController, EditControllerEx1)
-    DEFINE_INTERFACES
-    END_DEFINE_INTERFACES(EditControllerEx1)
-    REFCOUNT_METHODS(EditControllerEx1)
 
     // IPluginBase
     Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) SMTG_OVERRIDE;
-    Steinberg::tresult PLUGIN_API terminate() SMTG_OVERRIDE;
 
     // IEditController
     Steinberg::tresult PLUGIN_API setComponentState(Steinberg::IBStream* state) SMTG_OVERRIDE;

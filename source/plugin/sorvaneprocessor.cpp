@@ -74,11 +74,6 @@ tresult PLUGIN_API SorvaneProcessor::initialize(FUnknown* context)
     return kResultOk;
 }
 
-tresult PLUGIN_API SorvaneProcessor::terminate()
-{
-    return AudioEffect::terminate();
-}
-
 tresult PLUGIN_API SorvaneProcessor::setBusArrangements(SpeakerArrangement* inputs, int32 numIns,
                                                         SpeakerArrangement* outputs, int32 numOuts)
 {

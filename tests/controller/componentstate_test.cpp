@@ -2,6 +2,7 @@
 // state (setState, getState).
 
 #include "controllertesthost.h"
+#include "hostdoubles.h"
 #include "plugin/identifiers.h"
 
 #include "pluginterfaces/vst/ivsteditcontroller.h"
@@ -20,33 +21,7 @@ using Steinberg::kResultOk;
 using Steinberg::tresult;
 using Steinberg::Vst::ParamID;
 using Steinberg::Vst::ParamValue;
-
-// Records every call a controller makes to its host about edits and restarts.
-class RecordingComponentHandler : public Steinberg::Vst::IComponentHandler
-{
-public:
-    RecordingComponentHandler() { FUNKNOWN_CTOR }
-    virtual ~RecordingComponentHandler() { FUNKNOWN_DTOR }
-
-    tresult PLUGIN_API beginEdit(ParamID) SMTG_OVERRIDE { return record(); }
-    tresult PLUGIN_API performEdit(ParamID, ParamValue) SMTG_OVERRIDE { return record(); }
-    tresult PLUGIN_API endEdit(ParamID) SMTG_OVERRIDE { return record(); }
-    tresult PLUGIN_API restartComponent(Steinberg::int32) SMTG_OVERRIDE { return record(); }
-
-    int calls = 0;
-
-    DECLARE_FUNKNOWN_METHODS
-
-private:
-    tresult record()
-    {
-        ++calls;
-        return kResultOk;
-    }
-};
-
-IMPLEMENT_FUNKNOWN_METHODS(RecordingComponentHandler, Steinberg::Vst::IComponentHandler,
-                           Steinberg::Vst::IComponentHandler::iid)
+using Testing::RecordingComponentHandler;
 
 struct Steps
 {
@@ -99,6 +74,13 @@ protected:
         EXPECT_EQ(actual.mode, expected.mode);
     }
 
+    // The host loaded the state itself: the controller tells it of no edit and asks no restart.
+    void expectHostNotTold()
+    {
+        EXPECT_TRUE(handler->edits.empty()) << testing::PrintToString(handler->edits);
+        EXPECT_TRUE(handler->restarts.empty());
+    }
+
     Steinberg::Vst::HostApplication host;
     IPtr<Steinberg::Vst::IEditController> controller = makeController();
     IPtr<RecordingComponentHandler> handler = Steinberg::owned(new RecordingComponentHandler);
@@ -111,7 +93,7 @@ TEST_F(ComponentState, SetsTheThreeParametersFromACompleteRecord)
     setUnusualValues();
     EXPECT_EQ(load({1, 65, 10, 1, 0}), kResultOk);
     expectValues({10 / 64.0, 1.0, 0.0});
-    EXPECT_EQ(handler->calls, 0) << "the host loaded the state itself and is not told of it";
+    expectHostNotTold();
 }
 
 struct RecordRow
@@ -186,7 +168,7 @@ TEST_F(ComponentState, RefusesAStreamWithoutVersion)
     threeBytes->setSize(3);
     EXPECT_EQ(controller->setComponentState(threeBytes), kResultFalse);
     expectValues(kUnusual);
-    EXPECT_EQ(handler->calls, 0);
+    expectHostNotTold();
 }
 
 TEST(ComponentStateBeforeInitialize, AcceptsARecordAndChangesNothing)

@@ -3,19 +3,20 @@
 // What the controller tests need of a host: a controller made and held the way a host makes and
 // holds it, state streams built from 32-bit fields, and UTF-16 text helpers.
 
+#include "componentstatebytes.h"
 #include "controller/sorvanecontroller.h"
 
-#include "public.sdk/source/common/memorystream.h"
 #include "public.sdk/source/vst/hosting/hostclasses.h" // the host context; it counts no references
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/base/ustring.h"
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace Zemlo::test {
+
+using Testing::decodeField;
+using Testing::stateStream;
 
 inline Steinberg::IPtr<Steinberg::Vst::IEditController> makeController()
 {
@@ -28,21 +29,6 @@ inline Steinberg::IPtr<Steinberg::Vst::IEditController> makeController()
         made->release(); // the creation reference: the host keeps only what it asked for
     }
     return controller;
-}
-
-// A readable stream holding the given fields as little-endian signed 32-bit integers.
-inline Steinberg::IPtr<Steinberg::MemoryStream> stateStream(const std::vector<std::int32_t>& fields)
-{
-    auto stream = Steinberg::owned(new Steinberg::MemoryStream);
-    for (std::int32_t field : fields)
-    {
-        const auto bits = static_cast<std::uint32_t>(field);
-        char bytes[4] = {static_cast<char>(bits & 0xFF), static_cast<char>((bits >> 8) & 0xFF),
-                         static_cast<char>((bits >> 16) & 0xFF), static_cast<char>((bits >> 24) & 0xFF)};
-        stream->write(bytes, 4, nullptr);
-    }
-    stream->seek(0, Steinberg::IBStream::kIBSeekSet, nullptr);
-    return stream;
 }
 
 // A host's UTF-16 text: the SDK's 16-bit character type, char16_t on Linux and wchar_t on Windows.

@@ -105,8 +105,7 @@ protected:
         IPtr<Steinberg::MemoryStream> saved = Steinberg::owned(new Steinberg::MemoryStream);
         EXPECT_EQ(component->getState(saved), kResultOk);
         EXPECT_EQ(saved->getSize(), 20);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(saved->getData()) + 8 + 4 * id;
-        return static_cast<int32>(bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24));
+        return decodeField(saved->getData(), 2 + id); // after the version and the position count
     }
 
     Hosting::ModuleLoader module{SORVANE_BUNDLE};

@@ -31,13 +31,6 @@ IPtr<Steinberg::Vst::IComponent> makeProcessor()
     return processor;
 }
 
-std::int32_t fieldAt(const Steinberg::MemoryStream& stream, int index)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(stream.getData()) + 4 * index;
-    const std::uint32_t bits = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
-    return static_cast<std::int32_t>(bits);
-}
-
 struct JoinRow
 {
     std::vector<std::int32_t> saved;
@@ -79,15 +72,15 @@ TEST(ProcessorAndControllerState, ControllerFollowsTheStepsTheProcessorHolds)
         const auto written = Steinberg::owned(new Steinberg::MemoryStream);
         ASSERT_EQ(processor->getState(written), kResultOk);
         ASSERT_EQ(written->getSize(), 20);
-        EXPECT_EQ(fieldAt(*written, 2), row.speedStep);
-        EXPECT_EQ(fieldAt(*written, 3), row.depthStep);
-        EXPECT_EQ(fieldAt(*written, 4), row.modeStep);
+        EXPECT_EQ(decodeField(written->getData(), 2), row.speedStep);
+        EXPECT_EQ(decodeField(written->getData(), 3), row.depthStep);
+        EXPECT_EQ(decodeField(written->getData(), 4), row.modeStep);
 
         written->seek(0, Steinberg::IBStream::kIBSeekSet, nullptr);
         ASSERT_EQ(controller->setComponentState(written), kResultOk);
-        EXPECT_EQ(controller->getParamNormalized(kSpeedId), fieldAt(*written, 2) / 64.0);
-        EXPECT_EQ(controller->getParamNormalized(kDepthId), static_cast<double>(fieldAt(*written, 3)));
-        EXPECT_EQ(controller->getParamNormalized(kModeId), fieldAt(*written, 4) / 64.0);
+        EXPECT_EQ(controller->getParamNormalized(kSpeedId), decodeField(written->getData(), 2) / 64.0);
+        EXPECT_EQ(controller->getParamNormalized(kDepthId), static_cast<double>(decodeField(written->getData(), 3)));
+        EXPECT_EQ(controller->getParamNormalized(kModeId), decodeField(written->getData(), 4) / 64.0);
 
         controller->terminate();
         processor->terminate();

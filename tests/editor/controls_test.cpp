@@ -22,7 +22,6 @@ using VSTGUI::ModifierKey;
 using VSTGUI::Modifiers;
 using VSTGUI::MouseEventButtonState;
 
-const CPoint kSpeedKnobCentre = kSpeedKnob.getCenter ();
 constexpr Vst::ParamValue kPosition = 1. / 64.;
 
 Edit begin (Vst::ParamID id) { return {Edit::kBegin, id, 0.}; }

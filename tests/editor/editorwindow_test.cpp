@@ -13,7 +13,6 @@ namespace Zemlo::Testing {
 namespace {
 
 using namespace Steinberg;
-using VSTGUI::CRect;
 
 ViewRect hostSize (IPlugView& view)
 {
@@ -27,9 +26,9 @@ using EditorWindow = OpenEditor;
 TEST_F (EditorWindow, OpensAtThreeQuartersOfTheTemplatesSizeAndLooksAsItShould)
 {
     EXPECT_EQ (editor ().getZoomFactor (), 0.75);
-    EXPECT_EQ (window ().getSize (), CRect (0., 0., 495., 225.));
-    EXPECT_EQ (hostSize (*host.view).getWidth (), 495);
-    EXPECT_EQ (hostSize (*host.view).getHeight (), 225);
+    EXPECT_EQ (window ().getSize (), windowRectAt (0.75));
+    EXPECT_EQ (hostSize (*host.view).getWidth (), viewRectAt (0.75).getWidth ());
+    EXPECT_EQ (hostSize (*host.view).getHeight (), viewRectAt (0.75).getHeight ());
 
     const std::string snapshot = snapshotPath ("editor-75.png");
     ASSERT_TRUE (window ().writeSnapshot (snapshot));
@@ -43,13 +42,13 @@ TEST_F (EditorWindow, EveryZoomSizesTheWindowAndNoneLetsTheHostResizeIt)
     const double zooms[] = {0.5, 0.75, 1.0, 1.25};
     for (int index = 0; index < 4; ++index)
     {
-        window ().mouseDown (at (330., 270.), VSTGUI::MouseEventButtonState::Right);
+        window ().mouseDown (at (kBarePanel), VSTGUI::MouseEventButtonState::Right);
         ASSERT_TRUE (window ().chooseMenuItem (index));
         const double zoom = zooms[index];
         EXPECT_EQ (editor ().getZoomFactor (), zoom);
-        EXPECT_EQ (window ().getSize (), CRect (0., 0., kTemplateWidth * zoom, kTemplateHeight * zoom));
-        EXPECT_EQ (hostSize (*host.view).getWidth (), static_cast<int32> (kTemplateWidth * zoom));
-        EXPECT_EQ (hostSize (*host.view).getHeight (), static_cast<int32> (kTemplateHeight * zoom));
+        EXPECT_EQ (window ().getSize (), windowRectAt (zoom));
+        EXPECT_EQ (hostSize (*host.view).getWidth (), viewRectAt (zoom).getWidth ());
+        EXPECT_EQ (hostSize (*host.view).getHeight (), viewRectAt (zoom).getHeight ());
         EXPECT_EQ (host.view->canResize (), kResultFalse) << "at " << zoom;
         const std::string name = "editor-" + std::to_string (static_cast<int> (zoom * 100.)) + ".png";
         const std::string snapshot = snapshotPath (name);
@@ -60,26 +59,31 @@ TEST_F (EditorWindow, EveryZoomSizesTheWindowAndNoneLetsTheHostResizeIt)
 
 TEST_F (EditorWindow, AHostsWindowOfAnotherSizeLeavesTheSizeToTheTemplateAndTheZoom)
 {
-    for (ViewRect hostWindow : {ViewRect (0, 0, 496, 226), ViewRect (0, 0, 1000, 800), ViewRect (40, 30, 100, 60)})
+    const ViewRect opening = viewRectAt (0.75);
+    const ViewRect oneLarger (0, 0, opening.right + 1, opening.bottom + 1);
+    for (ViewRect hostWindow : {oneLarger, ViewRect (0, 0, 1000, 800), ViewRect (40, 30, 100, 60)})
     {
         EXPECT_EQ (host.view->onSize (&hostWindow), kResultTrue) << hostWindow;
-        EXPECT_EQ (window ().getSize (), CRect (0., 0., 495., 225.)) << hostWindow;
-        EXPECT_EQ (hostSize (*host.view), ViewRect (0, 0, 495, 225)) << hostWindow;
+        EXPECT_EQ (window ().getSize (), windowRectAt (0.75)) << hostWindow;
+        EXPECT_EQ (hostSize (*host.view), opening) << hostWindow;
     }
-    window ().mouseDown (at (330., 270.), VSTGUI::MouseEventButtonState::Right);
+    window ().mouseDown (at (kBarePanel), VSTGUI::MouseEventButtonState::Right);
     ASSERT_TRUE (window ().chooseMenuItem (2)) << "UI Zoom 100%";
-    EXPECT_EQ (window ().getSize (), CRect (0., 0., kTemplateWidth, kTemplateHeight));
-    EXPECT_EQ (host.plugFrame->requests, (std::vector<ViewRect> {ViewRect (0, 0, 660, 300)}));
-    EXPECT_EQ (hostSize (*host.view), ViewRect (0, 0, 660, 300));
+    EXPECT_EQ (window ().getSize (), windowRectAt (1.0));
+    EXPECT_EQ (host.plugFrame->requests, (std::vector<ViewRect> {viewRectAt (1.0)}));
+    EXPECT_EQ (hostSize (*host.view), viewRectAt (1.0));
 }
 
 TEST_F (EditorWindow, RectanglesNoWindowCanHaveAreRefusedAndTheZoomStillWorks)
 {
     constexpr int32 kMax = std::numeric_limits<int32>::max ();
     constexpr int32 kMin = std::numeric_limits<int32>::min ();
+    const ViewRect opening = viewRectAt (0.75);
+    const int32 width = opening.getWidth ();
+    const int32 height = opening.getHeight ();
     const ViewRect noWindows[] = {
-        ViewRect (0, 0, kMax, kMax),   ViewRect (kMin, kMin, kMax, kMax), ViewRect (0, 0, 0, 0),
-        ViewRect (0, 0, -495, -225),   ViewRect (495, 225, 0, 0),         ViewRect (kMax, 0, kMin, 225),
+        ViewRect (0, 0, kMax, kMax),         ViewRect (kMin, kMin, kMax, kMax), ViewRect (0, 0, 0, 0),
+        ViewRect (0, 0, -width, -height),    ViewRect (width, height, 0, 0),    ViewRect (kMax, 0, kMin, height),
     };
     for (const ViewRect& bad : noWindows)
     {
@@ -87,17 +91,17 @@ TEST_F (EditorWindow, RectanglesNoWindowCanHaveAreRefusedAndTheZoomStillWorks)
         EXPECT_EQ (host.view->onSize (&rect), kInvalidArgument) << bad;
         EXPECT_EQ (host.view->checkSizeConstraint (&rect), kInvalidArgument) << bad;
         EXPECT_EQ (rect, bad) << "a refused rectangle is left as it was";
-        EXPECT_EQ (hostSize (*host.view), ViewRect (0, 0, 495, 225)) << bad;
-        EXPECT_EQ (window ().getSize (), CRect (0., 0., 495., 225.)) << bad;
+        EXPECT_EQ (hostSize (*host.view), opening) << bad;
+        EXPECT_EQ (window ().getSize (), windowRectAt (0.75)) << bad;
     }
     ViewRect corner (kMax - 100, kMax - 100, kMax, kMax);
-    EXPECT_EQ (host.view->checkSizeConstraint (&corner), kInvalidArgument) << "no room for 495 x 225 there";
+    EXPECT_EQ (host.view->checkSizeConstraint (&corner), kInvalidArgument) << "no room for the window there";
     EXPECT_EQ (corner, ViewRect (kMax - 100, kMax - 100, kMax, kMax));
 
-    window ().mouseDown (at (330., 270.), VSTGUI::MouseEventButtonState::Right);
+    window ().mouseDown (at (kBarePanel), VSTGUI::MouseEventButtonState::Right);
     ASSERT_TRUE (window ().chooseMenuItem (3)) << "UI Zoom 125%";
-    EXPECT_EQ (host.plugFrame->requests, (std::vector<ViewRect> {ViewRect (0, 0, 825, 375)}));
-    EXPECT_EQ (window ().getSize (), CRect (0., 0., 825., 375.));
+    EXPECT_EQ (host.plugFrame->requests, (std::vector<ViewRect> {viewRectAt (1.25)}));
+    EXPECT_EQ (window ().getSize (), windowRectAt (1.25));
 }
 
 TEST (EditorViewName, OnlyTheNameEditorMakesAnEditor)

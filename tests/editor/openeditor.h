@@ -18,6 +18,8 @@
 #include "ui/vorneditor.h"
 #include "sorvanesdk/vstgui/lib/platform/offscreen/offscreenframe.h"
 
+#include "artwork/layout.h" // the editor panel's layout, from which the artwork is drawn
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,18 +27,40 @@
 
 namespace Zemlo::Testing {
 
-/** The template's size and the places of its controls, in template coordinates. */
-constexpr double kTemplateWidth = 660.;
-constexpr double kTemplateHeight = 300.;
-const VSTGUI::CRect kSpeedKnob (116., 130., 204., 218.);
-const VSTGUI::CRect kDepthSwitch (264., 86., 376., 226.);
+inline VSTGUI::CRect toCRect (const Artwork::Rect& rect)
+{
+    return VSTGUI::CRect (rect.left, rect.top, rect.right, rect.bottom);
+}
+
+/** The template's size and the places of its controls, in template coordinates, where the artwork
+    lays them out. */
+constexpr double kTemplateWidth = Artwork::Layout::kPanelWidth;
+constexpr double kTemplateHeight = Artwork::Layout::kPanelHeight;
+const VSTGUI::CRect kSpeedKnob = toCRect (Artwork::Layout::knobRect (Artwork::Layout::kSpeedKnobCentre));
+const VSTGUI::CPoint kSpeedKnobCentre = kSpeedKnob.getCenter ();
+const VSTGUI::CRect kDepthSwitch = toCRect (Artwork::Layout::kDepthSwitchRect);
 /** The switch's button area, in the switch's own coordinates. */
-const VSTGUI::CRect kDepthButton (20., 36., 92., 140.);
-const VSTGUI::CRect kInputMeter (22., 94., 40., 254.);
-const VSTGUI::CRect kOutputMeterL (574., 94., 592., 254.);
-const VSTGUI::CRect kOutputMeterR (620., 94., 638., 254.);
-constexpr int kMeterSegments = 12;
-constexpr double kMeterSegmentGap = 2.;
+const VSTGUI::CRect kDepthButton = toCRect (Artwork::Layout::kDepthButtonRect);
+const VSTGUI::CRect kInputMeter = toCRect (Artwork::Layout::kInputMeterRect);
+const VSTGUI::CRect kOutputMeterL = toCRect (Artwork::Layout::kOutputMeterLRect);
+const VSTGUI::CRect kOutputMeterR = toCRect (Artwork::Layout::kOutputMeterRRect);
+constexpr int kMeterSegments = Artwork::Layout::kMeterSegments;
+constexpr double kMeterSegmentGap = Artwork::Layout::kMeterSegmentGap;
+/** A spot of bare panel, away from every control. */
+const VSTGUI::CPoint kBarePanel (330., 270.);
+
+/** The editor window at `zoom`: the template's size scaled. */
+inline VSTGUI::CRect windowRectAt (double zoom)
+{
+    return VSTGUI::CRect (0., 0., kTemplateWidth * zoom, kTemplateHeight * zoom);
+}
+
+/** The same size as the host's view gives it, in whole pixels. */
+inline Steinberg::ViewRect viewRectAt (double zoom)
+{
+    return Steinberg::ViewRect (0, 0, static_cast<Steinberg::int32> (kTemplateWidth * zoom),
+                                static_cast<Steinberg::int32> (kTemplateHeight * zoom));
+}
 
 /** A controller of the built module with the given component handler, and its editor. */
 class EditorHost

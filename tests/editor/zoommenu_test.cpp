@@ -18,15 +18,11 @@ namespace {
 using namespace Steinberg;
 using VSTGUI::COptionMenu;
 using VSTGUI::CPoint;
-using VSTGUI::CRect;
 using VSTGUI::MouseEventButtonState;
 using Titles = std::vector<std::string>;
 
 const std::vector<double> kZoomFactors {0.5, 0.75, 1.0, 1.25};
 const Titles kZoomItemsAt75 {"UI Zoom 50%", "*UI Zoom 75%", "UI Zoom 100%", "UI Zoom 125%"};
-/** A spot of bare panel, away from every control. */
-const CPoint kPanel (330., 270.);
-const CPoint kSpeedKnobCentre (160., 174.);
 
 class ZoomMenu : public OpenEditor
 {
@@ -44,7 +40,7 @@ protected:
 
 TEST_F (ZoomMenu, ARightClickListsTheFourZoomFactorsWithTheCurrentOneChecked)
 {
-    for (const CPoint& where : {kPanel, kSpeedKnobCentre})
+    for (const CPoint& where : {kBarePanel, kSpeedKnobCentre})
     {
         EXPECT_TRUE (rightClick (where)) << "a menu shown consumes the click";
         ASSERT_NE (openMenu (), nullptr);
@@ -57,31 +53,31 @@ TEST_F (ZoomMenu, ARightClickListsTheFourZoomFactorsWithTheCurrentOneChecked)
 
 TEST_F (ZoomMenu, ChoosingAnItemZoomsTheWindowThroughTheHostAndMovesTheMark)
 {
-    rightClick (kPanel);
+    rightClick (kBarePanel);
     ASSERT_TRUE (window ().chooseMenuItem (3));
     expectNoTraceOfTheClick ();
     EXPECT_EQ (editor ().getZoomFactor (), 1.25);
-    EXPECT_EQ (window ().getSize (), CRect (0., 0., 825., 375.)) << "495 x 225 enlarged by 125/75";
+    EXPECT_EQ (window ().getSize (), windowRectAt (1.25)) << "the window at 75 % enlarged by 125/75";
     ASSERT_EQ (host.plugFrame->requests.size (), 1u);
-    EXPECT_EQ (host.plugFrame->requests[0].getWidth (), 825);
-    EXPECT_EQ (host.plugFrame->requests[0].getHeight (), 375);
+    EXPECT_EQ (host.plugFrame->requests[0].getWidth (), viewRectAt (1.25).getWidth ());
+    EXPECT_EQ (host.plugFrame->requests[0].getHeight (), viewRectAt (1.25).getHeight ());
     ViewRect size;
     host.view->getSize (&size);
-    EXPECT_EQ (size.getWidth (), 825);
-    EXPECT_EQ (size.getHeight (), 375);
+    EXPECT_EQ (size.getWidth (), viewRectAt (1.25).getWidth ());
+    EXPECT_EQ (size.getHeight (), viewRectAt (1.25).getHeight ());
 
-    rightClick (kPanel);
+    rightClick (kBarePanel);
     ASSERT_NE (openMenu (), nullptr);
     EXPECT_EQ (describe (*openMenu ()), (Titles {"UI Zoom 50%", "UI Zoom 75%", "UI Zoom 100%", "*UI Zoom 125%"}));
     ASSERT_TRUE (window ().chooseMenuItem (3));
     EXPECT_EQ (editor ().getZoomFactor (), 1.25);
-    EXPECT_EQ (window ().getSize (), CRect (0., 0., 825., 375.));
+    EXPECT_EQ (window ().getSize (), windowRectAt (1.25));
     EXPECT_EQ (host.plugFrame->requests.size (), 1u) << "the marked item changes nothing";
 
-    rightClick (kPanel);
+    rightClick (kBarePanel);
     ASSERT_TRUE (window ().chooseMenuItem (0));
     EXPECT_EQ (editor ().getZoomFactor (), 0.5);
-    EXPECT_EQ (window ().getSize (), CRect (0., 0., 330., 150.));
+    EXPECT_EQ (window ().getSize (), windowRectAt (0.5));
     EXPECT_EQ (host.plugFrame->requests.size (), 2u);
     expectNoTraceOfTheClick ();
 }
@@ -90,7 +86,7 @@ TEST_F (ZoomMenu, OnlyAPressOfTheRightButtonAloneOpensAMenu)
 {
     MouseEventButtonState rightAndLeft (MouseEventButtonState::Right);
     rightAndLeft.add (MouseEventButtonState::Left);
-    const CPoint where = at (kPanel);
+    const CPoint where = at (kBarePanel);
     window ().mouseDown (where, MouseEventButtonState::Left);
     window ().mouseUp (where, MouseEventButtonState::Left);
     window ().mouseDown (where, MouseEventButtonState::Middle);
@@ -100,7 +96,7 @@ TEST_F (ZoomMenu, OnlyAPressOfTheRightButtonAloneOpensAMenu)
     EXPECT_TRUE (window ().getShownMenus ().empty ());
     expectNoTraceOfTheClick ();
 
-    rightClick (kPanel);
+    rightClick (kBarePanel);
     EXPECT_EQ (window ().getShownMenus ().size (), 1u);
 }
 
@@ -112,7 +108,7 @@ TEST_F (ZoomMenu, ADelegatesEntriesComeBeforeTheZoomItemsAndTheDelegateHearsTheZ
     delegate.entries = Titles {"Preset A", "Preset B"};
     editor ().setDelegate (&delegate);
 
-    EXPECT_TRUE (rightClick (kPanel));
+    EXPECT_TRUE (rightClick (kBarePanel));
     ASSERT_NE (openMenu (), nullptr);
     Titles expected {"Preset A", "Preset B", "-"};
     expected.insert (expected.end (), kZoomItemsAt75.begin (), kZoomItemsAt75.end ());
@@ -140,7 +136,7 @@ protected:
 
 TEST_F (HostMenuEditor, TheZoomItemsJoinTheHostsMenuAndChoosingOneZooms)
 {
-    EXPECT_TRUE (rightClick (kPanel));
+    EXPECT_TRUE (rightClick (kBarePanel));
     ASSERT_EQ (menuHost ().menus.size (), 1u);
     HostContextMenu& hostMenu = *menuHost ().menus[0];
     Titles expected {"Host item"};
@@ -151,9 +147,9 @@ TEST_F (HostMenuEditor, TheZoomItemsJoinTheHostsMenuAndChoosingOneZooms)
 
     ASSERT_TRUE (hostMenu.choose (u"UI Zoom 100%"));
     EXPECT_EQ (editor ().getZoomFactor (), 1.0);
-    EXPECT_EQ (window ().getSize (), CRect (0., 0., 660., 300.));
+    EXPECT_EQ (window ().getSize (), windowRectAt (1.0));
     ASSERT_EQ (host.plugFrame->requests.size (), 1u);
-    EXPECT_EQ (host.plugFrame->requests[0].getWidth (), 660);
+    EXPECT_EQ (host.plugFrame->requests[0].getWidth (), viewRectAt (1.0).getWidth ());
     EXPECT_EQ (editor ().getDelegate (), nullptr);
     EXPECT_EQ (editor ().getAllowedZoomFactors (), kZoomFactors);
 }
@@ -161,7 +157,7 @@ TEST_F (HostMenuEditor, TheZoomItemsJoinTheHostsMenuAndChoosingOneZooms)
 TEST_F (HostMenuEditor, TheHostIsToldOfTheParameterUnderTheMouse)
 {
     rightClick (kSpeedKnobCentre);
-    rightClick (kPanel);
+    rightClick (kBarePanel);
     EXPECT_EQ (menuHost ().requests,
                (std::vector<std::optional<Vst::ParamID>> {Vst::ParamID {kSpeedId}, std::nullopt}));
     EXPECT_TRUE (edits ().empty ());

@@ -13,17 +13,6 @@ namespace Zemlo::Testing {
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-std::vector<std::uint8_t> encodeFields(const std::vector<int32>& fields)
-{
-    std::vector<std::uint8_t> bytes;
-    for (int32 field : fields) {
-        const auto value = static_cast<std::uint32_t>(field);
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-    }
-    return bytes;
-}
-
 ProcessorHost::ProcessorHost() : hostContext(std::make_unique<HostApplication>())
 {
     adopt(SorvaneProcessor::createInstance(nullptr));
@@ -104,12 +93,8 @@ StateRecord ProcessorHost::savedState()
     EXPECT_EQ(bytes.size(), sizeof(record));
     if (bytes.size() != sizeof(record))
         return record;
-    for (std::size_t field = 0; field < record.size(); ++field) {
-        std::uint32_t value = 0;
-        for (std::size_t byte = 0; byte < 4; ++byte)
-            value |= static_cast<std::uint32_t>(bytes[field * 4 + byte]) << (8 * byte);
-        record[field] = static_cast<int32>(value);
-    }
+    for (std::size_t field = 0; field < record.size(); ++field)
+        record[field] = decodeField(bytes.data(), field);
     return record;
 }
 

@@ -10,6 +10,8 @@
 #include "pluginterfaces/vst/ivstcomponent.h"
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
+#include "componentstatebytes.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -19,9 +21,6 @@ namespace Zemlo::Testing {
 
 // The five fields of a component state record: version, positionCount, speed, depth, mode.
 using StateRecord = std::array<Steinberg::int32, 5>;
-
-// Little-endian bytes of the given int32 fields.
-std::vector<std::uint8_t> encodeFields(const std::vector<Steinberg::int32>& fields);
 
 class ProcessorHost
 {

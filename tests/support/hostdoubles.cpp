@@ -33,7 +33,11 @@ tresult PLUGIN_API RecordingComponentHandler::endEdit (Vst::ParamID id)
     return kResultOk;
 }
 
-tresult PLUGIN_API RecordingComponentHandler::restartComponent (int32) { return kResultOk; }
+tresult PLUGIN_API RecordingComponentHandler::restartComponent (int32 flags)
+{
+    restarts.push_back (flags);
+    return kResultOk;
+}
 
 HostContextMenu::HostContextMenu ()
 {

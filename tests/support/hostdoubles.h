@@ -1,6 +1,6 @@
-// The host's side of an editor session: a component handler that records the edits it hears, one
-// that also gives a context menu as hosts with IComponentHandler3 do, that menu, and a plug frame
-// that records the editor's resize requests and grants them.
+// The host's side of a controller and its editor: a component handler that records the edits and
+// restarts it hears, one that also gives a context menu as hosts with IComponentHandler3 do, that
+// menu, and a plug frame that records the editor's resize requests and grants them.
 #pragma once
 
 #include "base/source/fobject.h"
@@ -46,6 +46,8 @@ public:
     Steinberg::tresult PLUGIN_API restartComponent (Steinberg::int32 flags) override;
 
     std::vector<Edit> edits;
+    /** The flags of each restart asked for. */
+    std::vector<Steinberg::int32> restarts;
 
     OBJ_METHODS (RecordingComponentHandler, FObject)
     DEFINE_INTERFACES

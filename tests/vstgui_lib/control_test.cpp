@@ -8,6 +8,7 @@
 #include <limits>
 
 using namespace VSTGUI;
+using Zemlo::Testing::RecordingListener;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace VSTGUI;
+using Zemlo::Testing::RecordingListener;
 
 namespace {
 

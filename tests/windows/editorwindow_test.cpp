@@ -11,6 +11,8 @@
 #include "plugin/identifiers.h"
 #include "pluginterfaces/gui/iplugview.h"
 
+#include "artwork/layout.h" // the editor panel's layout, from which the artwork is drawn
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,11 +28,12 @@ namespace {
 using namespace Steinberg;
 using Hosting::ModuleLoader;
 
-constexpr double kTemplateWidth = 660.;
-constexpr double kTemplateHeight = 300.;
-/** The Speed knob's centre, in template coordinates. */
-constexpr double kKnobX = 160.;
-constexpr double kKnobY = 174.;
+/** The template's size and the Speed knob's centre, in template coordinates, where the artwork
+    lays them out. */
+constexpr double kTemplateWidth = Artwork::Layout::kPanelWidth;
+constexpr double kTemplateHeight = Artwork::Layout::kPanelHeight;
+constexpr double kKnobX = Artwork::Layout::kSpeedKnobCentre.x;
+constexpr double kKnobY = Artwork::Layout::kSpeedKnobCentre.y;
 /** An empty spot of the panel, in template coordinates. */
 constexpr double kPanelX = 330.;
 constexpr double kPanelY = 270.;
@@ -205,13 +208,14 @@ TEST_F (EditorInAWindow, RectanglesNoWindowCanHaveAreRefusedAndTheZoomStillAsksT
 {
     constexpr int32 kMax = std::numeric_limits<int32>::max ();
     constexpr int32 kMin = std::numeric_limits<int32>::min ();
+    const auto [width, height] = zoomedTemplate (0.75);
     for (ViewRect bad : {ViewRect (0, 0, kMax, kMax), ViewRect (kMin, kMin, kMax, kMax), ViewRect (0, 0, 0, 0),
-                         ViewRect (0, 0, -495, -225), ViewRect (495, 225, 0, 0)})
+                         ViewRect (0, 0, -width, -height), ViewRect (width, height, 0, 0)})
     {
         EXPECT_EQ (view->onSize (&bad), kInvalidArgument) << bad;
         EXPECT_EQ (clientSize (editorWindow), zoomedTemplate (0.75)) << bad;
     }
-    ViewRect another (0, 0, 496, 226);
+    ViewRect another (0, 0, width + 1, height + 1);
     EXPECT_EQ (view->onSize (&another), kResultTrue) << "answered as a view of fixed size";
     EXPECT_EQ (clientSize (editorWindow), zoomedTemplate (0.75));
 
@@ -219,8 +223,8 @@ TEST_F (EditorInAWindow, RectanglesNoWindowCanHaveAreRefusedAndTheZoomStillAsksT
     rightClick (at (kPanelX, kPanelY));
     EXPECT_EQ (clientSize (editorWindow), zoomedTemplate (1.));
     ASSERT_EQ (plugFrame->requests.size (), 1u);
-    EXPECT_EQ (plugFrame->requests[0].getWidth (), 660);
-    EXPECT_EQ (plugFrame->requests[0].getHeight (), 300);
+    EXPECT_EQ (plugFrame->requests[0].getWidth (), zoomedTemplate (1.).first);
+    EXPECT_EQ (plugFrame->requests[0].getHeight (), zoomedTemplate (1.).second);
 }
 
 // The window's idle timer takes over a change that the host made on another thread.

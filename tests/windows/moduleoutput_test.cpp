@@ -2,13 +2,14 @@
 // makes, with fixed parameters, gives output whose hash is written down here. The same test runs
 // in the Linux and in the Windows build, so the Windows module passes only when it gives the Linux
 // module's bits.
+#include "componentstatebytes.h"
 #include "hosting/moduleloader.h"
 #include "hosting/testsignals.h"
+
 #include "plugin/identifiers.h"
 #include "pluginterfaces/base/smartpointer.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivstcomponent.h"
-#include "public.sdk/source/common/memorystream.h"
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
 #include <gtest/gtest.h>
@@ -44,21 +45,6 @@ std::string hex (uint64_t value)
     std::ostringstream text;
     text << "0x" << std::hex << std::setw (16) << std::setfill ('0') << value;
     return text.str ();
-}
-
-/** The component state that sets the three steps. */
-IPtr<MemoryStream> stateWith (int32 speedStep, int32 depthStep, int32 modeStep)
-{
-    auto stream = owned (new MemoryStream);
-    for (int32 field : {kStateVersion, kPositionCount, speedStep, depthStep, modeStep})
-    {
-        uint8_t bytes[4];
-        for (int i = 0; i < 4; ++i)
-            bytes[i] = static_cast<uint8_t> (static_cast<uint32_t> (field) >> (8 * i));
-        stream->write (bytes, 4, nullptr);
-    }
-    stream->seek (0, IBStream::kIBSeekSet, nullptr);
-    return stream;
 }
 
 class ModuleOutput : public ::testing::Test
@@ -152,10 +138,10 @@ protected:
 // the run sends the engine gliding to shallow, slow and wide.
 TEST_F (ModuleOutput, IsTheSameOnEveryPlatform)
 {
-    ASSERT_EQ (component->setState (stateWith (48, 1, 20)), kResultOk);
+    ASSERT_EQ (component->setState (stateStream ({kStateVersion, kPositionCount, 48, 1, 20})), kResultOk);
     start ();
     render (kTotalSamples / 2);
-    ASSERT_EQ (component->setState (stateWith (10, 0, 64)), kResultOk);
+    ASSERT_EQ (component->setState (stateStream ({kStateVersion, kPositionCount, 10, 0, 64})), kResultOk);
     render (kTotalSamples / 2);
     stop ();
     EXPECT_GT (peak, 0.05f) << "a hash of silence would tell little";
