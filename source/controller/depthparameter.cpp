@@ -15,7 +15,7 @@ class DepthParameter : public Steinberg::Vst::Parameter
 public:
     // Names the step the processor plays, by its own rule: v + 0.5 truncated, which the rounding of
     // the sum makes deep from just below 0.5 up; not-a-number is shallow.
-    void toString(ParamValue valueNormalized, Steinberg::Vst::String128 string) const SMTG_OVERRIDE
+    void toString(ParamValue valueNormalized, Steinberg::Vst::String128 string) const override
     {
         const bool deep = normalizedToStep(valueNormalized, kMaxDepthStep) == kMaxDepthStep;
         const char* text = deep ? "DEEP" : "SHALLOW";
@@ -24,7 +24,7 @@ public:
 
     // A typed number is the normalised value itself, neither limited nor snapped, as the base
     // class reads it; only texts the base class cannot read safely are refused first.
-    bool fromString(const Steinberg::Vst::TChar* string, ParamValue& valueNormalized) const SMTG_OVERRIDE
+    bool fromString(const Steinberg::Vst::TChar* string, ParamValue& valueNormalized) const override
     {
         return scanTypedNumber(string, valueNormalized);
     }

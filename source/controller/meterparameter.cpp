@@ -21,7 +21,7 @@ class MeterParameter : public Steinberg::Vst::Parameter
 public:
     // Ordinary values keep the SDK's text; huge numbers are shown with an exponent, and infinities
     // and not-a-number by the C library's names, so that every text fits.
-    void toString(ParamValue valueNormalized, Steinberg::Vst::String128 string) const SMTG_OVERRIDE
+    void toString(ParamValue valueNormalized, Steinberg::Vst::String128 string) const override
     {
         if (std::isfinite(valueNormalized) && std::fabs(valueNormalized) < kLargestFixedPointValue)
         {
@@ -34,7 +34,7 @@ public:
     }
 
     // The base class's reading of a typed number, refusing first what it cannot read safely.
-    bool fromString(const Steinberg::Vst::TChar* string, ParamValue& valueNormalized) const SMTG_OVERRIDE
+    bool fromString(const Steinberg::Vst::TChar* string, ParamValue& valueNormalized) const override
     {
         return scanTypedNumber(string, valueNormalized);
     }

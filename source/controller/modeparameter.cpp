@@ -23,7 +23,7 @@ int phaseOffsetDegreesOfStep(int32 step)
 class ModeParameter : public Steinberg::Vst::Parameter
 {
 public:
-    void toString(ParamValue valueNormalized, Steinberg::Vst::String128 string) const SMTG_OVERRIDE
+    void toString(ParamValue valueNormalized, Steinberg::Vst::String128 string) const override
     {
         Steinberg::UString target(string, str16BufferSize(Steinberg::Vst::String128));
         const int32 step = normalizedToStep(valueNormalized, kMaxStep);
@@ -44,7 +44,7 @@ public:
 
     // A typed number is the normalised value itself, neither limited nor snapped, as the base
     // class reads it; only texts the base class cannot read safely are refused first.
-    bool fromString(const Steinberg::Vst::TChar* string, ParamValue& valueNormalized) const SMTG_OVERRIDE
+    bool fromString(const Steinberg::Vst::TChar* string, ParamValue& valueNormalized) const override
     {
         return scanTypedNumber(string, valueNormalized);
     }

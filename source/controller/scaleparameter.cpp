@@ -47,7 +47,7 @@ int32 nearestStepOfScaleValue(double typed)
 class ScaleParameter : public Steinberg::Vst::Parameter
 {
 public:
-    void toString(ParamValue valueNormalized, Steinberg::Vst::String128 string) const SMTG_OVERRIDE
+    void toString(ParamValue valueNormalized, Steinberg::Vst::String128 string) const override
     {
         const int32 step = normalizedToStep(valueNormalized, kMaxStep);
         char text[64];
@@ -57,7 +57,7 @@ public:
 
     // The typed number is read on the text's own 0 to 10 scale, not in hertz, and snapped to the
     // nearest position; whatever follows the number (such as the rate in a pasted text) is ignored.
-    bool fromString(const Steinberg::Vst::TChar* string, ParamValue& valueNormalized) const SMTG_OVERRIDE
+    bool fromString(const Steinberg::Vst::TChar* string, ParamValue& valueNormalized) const override
     {
         double typed = 0.0;
         if (!scanTypedNumber(string, typed))

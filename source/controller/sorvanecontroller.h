@@ -17,20 +17,20 @@ public:
     OBJ_METHODS(SorvaneController, EditControllerEx1)
 
     // IPluginBase
-    Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) SMTG_OVERRIDE;
+    Steinberg::tresult PLUGIN_API initialize(Steinberg::FUnknown* context) override;
 
     // IEditController
-    Steinberg::tresult PLUGIN_API setComponentState(Steinberg::IBStream* state) SMTG_OVERRIDE;
-    Steinberg::tresult PLUGIN_API setState(Steinberg::IBStream* state) SMTG_OVERRIDE;
-    Steinberg::tresult PLUGIN_API getState(Steinberg::IBStream* state) SMTG_OVERRIDE;
+    Steinberg::tresult PLUGIN_API setComponentState(Steinberg::IBStream* state) override;
+    Steinberg::tresult PLUGIN_API setState(Steinberg::IBStream* state) override;
+    Steinberg::tresult PLUGIN_API getState(Steinberg::IBStream* state) override;
     Steinberg::tresult PLUGIN_API getParameterInfo(Steinberg::int32 paramIndex,
-                                                   Steinberg::Vst::ParameterInfo& info) SMTG_OVERRIDE;
+                                                   Steinberg::Vst::ParameterInfo& info) override;
     // A value that is not a number is taken as 0, as the processor takes it.
     Steinberg::tresult PLUGIN_API setParamNormalized(Steinberg::Vst::ParamID tag,
-                                                     Steinberg::Vst::ParamValue value) SMTG_OVERRIDE;
+                                                     Steinberg::Vst::ParamValue value) override;
     // Answers a new editor for the view type "editor" and null for any other name, or when the
     // editor cannot be made.
-    Steinberg::IPlugView* PLUGIN_API createView(Steinberg::FIDString name) SMTG_OVERRIDE;
+    Steinberg::IPlugView* PLUGIN_API createView(Steinberg::FIDString name) override;
 
     // The editor's zoom menu offers these factors; the window opens at the initial one.
     static constexpr double kZoomFactors[] = {0.5, 0.75, 1.0, 1.25};

@@ -54,7 +54,7 @@ class SorvaneFactory : public CPluginFactory
 public:
     using CPluginFactory::CPluginFactory;
 
-    uint32 PLUGIN_API release() SMTG_OVERRIDE
+    uint32 PLUGIN_API release() override
     {
         std::lock_guard<std::mutex> lock(factoryMutex);
         return CPluginFactory::release();
