@@ -38,11 +38,10 @@ public:
     Steinberg::tresult PLUGIN_API setupProcessing(Steinberg::Vst::ProcessSetup& setup) override;
     Steinberg::tresult PLUGIN_API process(Steinberg::Vst::ProcessData& data) override;
 
-    // Stores the step of Speed, Depth or Mode from a normalised value; other IDs are ignored.
-    void applyParameterStep(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value);
-
 private:
     void applyParameterChanges(Steinberg::Vst::IParameterChanges& changes);
+    // Stores the step of Speed, Depth or Mode from a normalised value; other IDs are ignored.
+    void applyParameterStep(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value);
     bool ensureScratchLength(Steinberg::int32 numSamples);
     void followPeaks(const float* inputMix, const float* outL, const float* outR, Steinberg::int32 numSamples);
     void reportMeters(Steinberg::Vst::IParameterChanges& changes);
