@@ -4,6 +4,7 @@
 #include "palette.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 namespace Zemlo::Artwork {
@@ -17,6 +18,35 @@ constexpr double kCapRadius = 26.;
 constexpr int kKnurlGrooves = 60;
 // Light falls from the upper left.
 constexpr double kLightDegrees = -125.;
+
+void strokeLine (cairo_t* cr, Point from, Point to, double width, const Colour& colour)
+{
+	cairo_set_line_width (cr, width);
+	cairo_move_to (cr, from.x, from.y);
+	cairo_line_to (cr, to.x, to.y);
+	setSource (cr, colour);
+	cairo_stroke (cr);
+}
+
+struct ColourStop
+{
+	double offset;
+	Colour colour;
+};
+
+// A thin ring whose colour runs from the top to the bottom of it, the stops as the light falls.
+void strokeLitRing (cairo_t* cr, Point centre, double radius, std::initializer_list<ColourStop> stops)
+{
+	cairo_pattern_t* light =
+	    cairo_pattern_create_linear (centre.x, centre.y - radius, centre.x, centre.y + radius);
+	for (const ColourStop& stop : stops)
+		addColourStop (light, stop.offset, stop.colour);
+	cairo_set_line_width (cr, 1.2);
+	circlePath (cr, centre, radius - 0.6);
+	cairo_set_source (cr, light);
+	cairo_stroke (cr);
+	cairo_pattern_destroy (light);
+}
 
 void paintDropShadow (cairo_t* cr, Point centre)
 {
@@ -51,27 +81,14 @@ void paintSkirt (cairo_t* cr, Point centre, double pointerDegrees)
 		for (const auto& [offset, colour] :
 		     {std::pair {0., Colour {0., 0., 0., 0.75}}, std::pair {2.2, Colour {1., 1., 1., 0.1}}})
 		{
-			const Point inner = polar (centre, kSkirtRadius - kKnurlDepth, angle + offset);
-			const Point outer = polar (centre, kSkirtRadius - 0.5, angle + offset);
-			cairo_set_line_width (cr, 1.1);
-			cairo_move_to (cr, inner.x, inner.y);
-			cairo_line_to (cr, outer.x, outer.y);
-			setSource (cr, colour);
-			cairo_stroke (cr);
+			strokeLine (cr, polar (centre, kSkirtRadius - kKnurlDepth, angle + offset),
+			            polar (centre, kSkirtRadius - 0.5, angle + offset), 1.1, colour);
 		}
 	}
 
 	// Rim catching the light at the top, falling off into shadow below.
-	cairo_pattern_t* rim = cairo_pattern_create_linear (centre.x, centre.y - kSkirtRadius, centre.x,
-	                                                    centre.y + kSkirtRadius);
-	addColourStop (rim, 0., {1., 1., 1., 0.35});
-	addColourStop (rim, 0.5, {1., 1., 1., 0.});
-	addColourStop (rim, 1., {0., 0., 0., 0.4});
-	cairo_set_line_width (cr, 1.2);
-	circlePath (cr, centre, kSkirtRadius - 0.6);
-	cairo_set_source (cr, rim);
-	cairo_stroke (cr);
-	cairo_pattern_destroy (rim);
+	strokeLitRing (cr, centre, kSkirtRadius,
+	               {{0., {1., 1., 1., 0.35}}, {0.5, {1., 1., 1., 0.}}, {1., {0., 0., 0., 0.4}}});
 }
 
 // Spun aluminium: the reflection depends on the angle around the centre and on where the light
@@ -131,25 +148,9 @@ void paintCap (cairo_t* cr, Point centre)
 		cairo_stroke (cr);
 	}
 
-	cairo_pattern_t* edge = cairo_pattern_create_linear (centre.x, centre.y - kCapRadius, centre.x,
-	                                                     centre.y + kCapRadius);
-	addColourStop (edge, 0., {1., 1., 1., 0.8});
-	addColourStop (edge, 0.45, {1., 1., 1., 0.1});
-	addColourStop (edge, 1., {0., 0., 0., 0.45});
-	cairo_set_line_width (cr, 1.2);
-	circlePath (cr, centre, kCapRadius - 0.6);
-	cairo_set_source (cr, edge);
-	cairo_stroke (cr);
-	cairo_pattern_destroy (edge);
-}
-
-void strokeLine (cairo_t* cr, Point from, Point to, double width, const Colour& colour)
-{
-	cairo_set_line_width (cr, width);
-	cairo_move_to (cr, from.x, from.y);
-	cairo_line_to (cr, to.x, to.y);
-	setSource (cr, colour);
-	cairo_stroke (cr);
+	// The cap's edge.
+	strokeLitRing (cr, centre, kCapRadius,
+	               {{0., {1., 1., 1., 0.8}}, {0.45, {1., 1., 1., 0.1}}, {1., {0., 0., 0., 0.45}}});
 }
 
 void paintPointer (cairo_t* cr, Point centre, double degrees)

@@ -172,6 +172,16 @@ void paintKnobScale (cairo_t* cr, const Typefaces& fonts, Point centre, int divi
 		                Align::Centre, legendStyle (fonts));
 }
 
+// Small notes under the labels at the two ends of a knob's scale.
+void paintScaleEndNotes (cairo_t* cr, const Typefaces& fonts, Point centre, const std::string& first,
+                         const std::string& last)
+{
+	const Point start = polar (centre, kScaleLabelRadius, knobAngle (0.));
+	const Point end = polar (centre, kScaleLabelRadius, knobAngle (1.));
+	drawText (cr, first, {start.x, start.y + 19.}, Align::Centre, fineStyle (fonts));
+	drawText (cr, last, {end.x, end.y + 19.}, Align::Centre, fineStyle (fonts));
+}
+
 void paintSpeedLegend (cairo_t* cr, const Typefaces& fonts)
 {
 	std::vector<ScaleLabel> numbers;
@@ -180,11 +190,8 @@ void paintSpeedLegend (cairo_t* cr, const Typefaces& fonts)
 	paintKnobScale (cr, fonts, kSpeedKnobCentre, 20, 2, numbers);
 	drawText (cr, "SPEED", {kSpeedKnobCentre.x, kNameBaseline}, Align::Centre, nameStyle (fonts));
 
-	// The rates at the two ends, under their numbers.
-	const Point slowest = polar (kSpeedKnobCentre, kScaleLabelRadius, knobAngle (0.));
-	const Point fastest = polar (kSpeedKnobCentre, kScaleLabelRadius, knobAngle (1.));
-	drawText (cr, "0.05 Hz", {slowest.x, slowest.y + 19.}, Align::Centre, fineStyle (fonts));
-	drawText (cr, "10 Hz", {fastest.x, fastest.y + 19.}, Align::Centre, fineStyle (fonts));
+	// The rates at the two ends.
+	paintScaleEndNotes (cr, fonts, kSpeedKnobCentre, "0.05 Hz", "10 Hz");
 }
 
 void paintModeLegend (cairo_t* cr, const Typefaces& fonts)
@@ -192,10 +199,7 @@ void paintModeLegend (cairo_t* cr, const Typefaces& fonts)
 	paintKnobScale (cr, fonts, kModeKnobCentre, 8, 2,
 	                {{0., "VIB"}, {0.5, "90\u00B0"}, {1., "CHORUS"}});
 	drawText (cr, "MODE", {kModeKnobCentre.x, kNameBaseline}, Align::Centre, nameStyle (fonts));
-	const Point vib = polar (kModeKnobCentre, kScaleLabelRadius, knobAngle (0.));
-	const Point chorus = polar (kModeKnobCentre, kScaleLabelRadius, knobAngle (1.));
-	drawText (cr, "0\u00B0", {vib.x, vib.y + 19.}, Align::Centre, fineStyle (fonts));
-	drawText (cr, "180\u00B0", {chorus.x, chorus.y + 19.}, Align::Centre, fineStyle (fonts));
+	paintScaleEndNotes (cr, fonts, kModeKnobCentre, "0\u00B0", "180\u00B0");
 }
 
 void paintDepthLegend (cairo_t* cr, const Typefaces& fonts)
