@@ -6,48 +6,18 @@ set(_sdk "${VST3_SDK_ROOT}")
 set(_vstgui_source_dir "${_sdk}/vstgui4")
 message(STATUS "Building against the upstream VST 3 SDK in ${_sdk}")
 
-# The interfaces, the base library and the SDK's plug-in base classes.
-add_library(sorvane_vst3sdk STATIC
-  ${_sdk}/pluginterfaces/base/conststringtable.cpp
-  ${_sdk}/pluginterfaces/base/coreiids.cpp
-  ${_sdk}/pluginterfaces/base/funknown.cpp
-  ${_sdk}/pluginterfaces/base/ustring.cpp
-  ${_sdk}/base/source/baseiids.cpp
-  ${_sdk}/base/source/fbuffer.cpp
-  ${_sdk}/base/source/fdebug.cpp
-  ${_sdk}/base/source/fdynlib.cpp
-  ${_sdk}/base/source/fobject.cpp
-  ${_sdk}/base/source/fstreamer.cpp
-  ${_sdk}/base/source/fstring.cpp
-  ${_sdk}/base/source/timer.cpp
-  ${_sdk}/base/source/updatehandler.cpp
-  ${_sdk}/base/thread/source/fcondition.cpp
-  ${_sdk}/base/thread/source/flock.cpp
-  ${_sdk}/public.sdk/source/common/commoniids.cpp
-  ${_sdk}/public.sdk/source/common/commonstringconvert.cpp
-  ${_sdk}/public.sdk/source/common/memorystream.cpp
-  ${_sdk}/public.sdk/source/common/pluginview.cpp
-  ${_sdk}/public.sdk/source/vst/vstbus.cpp
-  ${_sdk}/public.sdk/source/vst/vstcomponent.cpp
-  ${_sdk}/public.sdk/source/vst/vstcomponentbase.cpp
-  ${_sdk}/public.sdk/source/vst/vsteditcontroller.cpp
-  ${_sdk}/public.sdk/source/vst/vstinitiids.cpp
-  ${_sdk}/public.sdk/source/vst/vstparameters.cpp
+# The interfaces, the base library, the SDK's plug-in base classes and the host-side helpers, with
+# the files this version of them needs.
+sorvane_add_vst3sdk_libraries(
+  SOURCES
+    ${_sdk}/base/source/fdynlib.cpp
+    ${_sdk}/base/source/timer.cpp
+    ${_sdk}/base/thread/source/fcondition.cpp
+    ${_sdk}/public.sdk/source/common/commoniids.cpp
+    ${_sdk}/public.sdk/source/common/commonstringconvert.cpp
+  HOSTING_SOURCES
+    ${_sdk}/public.sdk/source/vst/utility/stringconvert.cpp
 )
-target_compile_options(sorvane_vst3sdk PRIVATE -w)
-target_include_directories(sorvane_vst3sdk SYSTEM PUBLIC "${_sdk}")
-target_compile_definitions(sorvane_vst3sdk PUBLIC $<IF:$<CONFIG:Debug>,DEVELOPMENT=1,RELEASE=1>)
-find_package(Threads REQUIRED)
-target_link_libraries(sorvane_vst3sdk PUBLIC Threads::Threads ${CMAKE_DL_LIBS})
-
-# The host-side helper classes, for our command-line host and the tests that play the host.
-add_library(sorvane_vst3sdk_hosting STATIC
-  ${_sdk}/public.sdk/source/vst/hosting/hostclasses.cpp
-  ${_sdk}/public.sdk/source/vst/hosting/pluginterfacesupport.cpp
-  ${_sdk}/public.sdk/source/vst/utility/stringconvert.cpp
-)
-target_compile_options(sorvane_vst3sdk_hosting PRIVATE -w)
-target_link_libraries(sorvane_vst3sdk_hosting PUBLIC sorvane_vst3sdk)
 
 # AudioEffect, the plug-in factory and the module's init and exit functions.
 if(WIN32)
