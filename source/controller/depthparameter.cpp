@@ -10,7 +10,7 @@ namespace {
 
 using Steinberg::Vst::ParamValue;
 
-class DepthParameter : public Steinberg::Vst::Parameter
+class DepthParameter : public TypedNumberParameter
 {
 public:
     // Names the step the processor plays, by its own rule: v + 0.5 truncated, which the rounding of
@@ -20,13 +20,6 @@ public:
         const bool deep = normalizedToStep(valueNormalized, kMaxDepthStep) == kMaxDepthStep;
         const char* text = deep ? "DEEP" : "SHALLOW";
         Steinberg::UString(string, str16BufferSize(Steinberg::Vst::String128)).fromAscii(text);
-    }
-
-    // A typed number is the normalised value itself, neither limited nor snapped, as the base
-    // class reads it; only texts the base class cannot read safely are refused first.
-    bool fromString(const Steinberg::Vst::TChar* string, ParamValue& valueNormalized) const override
-    {
-        return scanTypedNumber(string, valueNormalized);
     }
 };
 

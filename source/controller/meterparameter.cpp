@@ -16,7 +16,7 @@ using Steinberg::Vst::ParamValue;
 // they run past the host's 128 units. Below this magnitude they fit with room to spare.
 constexpr double kLargestFixedPointValue = 1e100;
 
-class MeterParameter : public Steinberg::Vst::Parameter
+class MeterParameter : public TypedNumberParameter
 {
 public:
     // Ordinary values keep the SDK's text; huge numbers are shown with an exponent, and infinities
@@ -31,12 +31,6 @@ public:
         char text[64];
         std::snprintf(text, sizeof text, "%.*e", static_cast<int>(precision), valueNormalized);
         Steinberg::UString(string, str16BufferSize(Steinberg::Vst::String128)).fromAscii(text);
-    }
-
-    // The base class's reading of a typed number, refusing first what it cannot read safely.
-    bool fromString(const Steinberg::Vst::TChar* string, ParamValue& valueNormalized) const override
-    {
-        return scanTypedNumber(string, valueNormalized);
     }
 };
 

@@ -20,7 +20,7 @@ int phaseOffsetDegreesOfStep(int32 step)
     return static_cast<int>(static_cast<double>(modeStepToPhaseOffset(step)) * 360.0 + 0.5);
 }
 
-class ModeParameter : public Steinberg::Vst::Parameter
+class ModeParameter : public TypedNumberParameter
 {
 public:
     void toString(ParamValue valueNormalized, Steinberg::Vst::String128 string) const override
@@ -40,13 +40,6 @@ public:
         char text[64];
         std::snprintf(text, sizeof text, "%d deg", phaseOffsetDegreesOfStep(step));
         target.fromAscii(text);
-    }
-
-    // A typed number is the normalised value itself, neither limited nor snapped, as the base
-    // class reads it; only texts the base class cannot read safely are refused first.
-    bool fromString(const Steinberg::Vst::TChar* string, ParamValue& valueNormalized) const override
-    {
-        return scanTypedNumber(string, valueNormalized);
     }
 };
 

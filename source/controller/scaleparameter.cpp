@@ -1,4 +1,5 @@
 #include "controller/chorusparameters.h"
+#include "controller/speedscale.h"
 #include "controller/typednumber.h"
 #include "engine/chorusparams.h"
 
@@ -14,12 +15,9 @@ namespace {
 using Steinberg::int32;
 using Steinberg::Vst::ParamValue;
 
-constexpr double kScalePerStep = 0.15625; // 64 steps span the 0 to 10 scale
-constexpr double kTopScaleValue = kScalePerStep * kMaxStep;
-
 double scaleValueOfStep(int32 step)
 {
-    return step * kScalePerStep;
+    return step * kSpeedScalePerStep;
 }
 
 // Of two positions equally near, the lower one wins; numbers beyond the scale (infinities
@@ -28,8 +26,8 @@ int32 nearestStepOfScaleValue(double typed)
 {
     if (!(typed >= 0.0))
         typed = 0.0;
-    else if (typed > kTopScaleValue)
-        typed = kTopScaleValue;
+    else if (typed > kSpeedScaleTop)
+        typed = kSpeedScaleTop;
     int32 nearest = 0;
     double nearestDistance = std::fabs(scaleValueOfStep(0) - typed);
     for (int32 step = 1; step <= kMaxStep; ++step)

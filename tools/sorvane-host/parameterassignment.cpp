@@ -1,5 +1,6 @@
 #include "parameterassignment.h"
 
+#include "controller/speedscale.h"
 #include "plugin/identifiers.h"
 #include "quotedtext.h"
 #include "utf16text.h"
@@ -62,7 +63,7 @@ struct TypedRange
 
 TypedRange typedRangeOf(Vst::ParamID id)
 {
-    return id == kSpeedId ? TypedRange {0.0, 10.0} : TypedRange {0.0, 1.0};
+    return id == kSpeedId ? TypedRange {0.0, kSpeedScaleTop} : TypedRange {0.0, 1.0};
 }
 
 // A decimal number and nothing else: digits with an optional sign, point and exponent. No blanks,
