@@ -126,8 +126,33 @@ void BM_Processor(benchmark::State& state)
 }
 BENCHMARK(BM_Processor);
 
-// The two in alternation, block for block, so that a busy machine slows both alike: the time is
-// the processor's per block, and `added_pct` is what it adds to the engine's, in per cent.
+// Runs a baseline block and a measured block in alternation, block for block, so that a busy
+// machine slows both alike: the iteration time is the measured block's, and the counter
+// `added_pct` is what it takes over the baseline, in per cent.
+template <typename Baseline, typename Measured>
+void timeInAlternation(benchmark::State& state, Baseline&& baseline, Measured&& measured)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::duration baselineTime{};
+    Clock::duration measuredTime{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        baseline();
+        benchmark::ClobberMemory();
+        const auto middle = Clock::now();
+        measured();
+        benchmark::ClobberMemory();
+        const auto end = Clock::now();
+        baselineTime += middle - start;
+        measuredTime += end - middle;
+        state.SetIterationTime(std::chrono::duration<double>(end - middle).count());
+    }
+    state.counters["added_pct"] =
+        (std::chrono::duration<double>(measuredTime) / std::chrono::duration<double>(baselineTime) - 1.0) * 100.0;
+}
+
+// The engine and the processor in alternation: the time is the processor's per block, and
+// `added_pct` is what it adds to the engine's, in per cent.
 void BM_ProcessorOverEngine(benchmark::State& state)
 {
     StereoBuffers engineBuffers;
@@ -137,25 +162,14 @@ void BM_ProcessorOverEngine(benchmark::State& state)
     StereoBuffers processorBuffers;
     HostedProcessor hosted(processorBuffers);
 
-    using Clock = std::chrono::steady_clock;
-    Clock::duration engineTime{};
-    Clock::duration processorTime{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        engine.setParams(steps);
-        engine.process(engineBuffers.inL.data(), engineBuffers.inR.data(), engineBuffers.outL.data(),
-                       engineBuffers.outR.data(), kBlock);
-        benchmark::ClobberMemory();
-        const auto middle = Clock::now();
-        hosted.processBlock();
-        benchmark::ClobberMemory();
-        const auto end = Clock::now();
-        engineTime += middle - start;
-        processorTime += end - middle;
-        state.SetIterationTime(std::chrono::duration<double>(end - middle).count());
-    }
-    state.counters["added_pct"] =
-        (std::chrono::duration<double>(processorTime) / std::chrono::duration<double>(engineTime) - 1.0) * 100.0;
+    timeInAlternation(
+        state,
+        [&] {
+            engine.setParams(steps);
+            engine.process(engineBuffers.inL.data(), engineBuffers.inR.data(), engineBuffers.outL.data(),
+                           engineBuffers.outR.data(), kBlock);
+        },
+        [&] { hosted.processBlock(); });
 }
 BENCHMARK(BM_ProcessorOverEngine)->UseManualTime();
 
@@ -172,23 +186,7 @@ void BM_SubnormalOverSilence(benchmark::State& state)
     subnormalBuffers.fillInputs(1e-40f);
     HostedProcessor subnormal(subnormalBuffers);
 
-    using Clock = std::chrono::steady_clock;
-    Clock::duration silentTime{};
-    Clock::duration subnormalTime{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        silent.processBlock();
-        benchmark::ClobberMemory();
-        const auto middle = Clock::now();
-        subnormal.processBlock();
-        benchmark::ClobberMemory();
-        const auto end = Clock::now();
-        silentTime += middle - start;
-        subnormalTime += end - middle;
-        state.SetIterationTime(std::chrono::duration<double>(end - middle).count());
-    }
-    state.counters["added_pct"] =
-        (std::chrono::duration<double>(subnormalTime) / std::chrono::duration<double>(silentTime) - 1.0) * 100.0;
+    timeInAlternation(state, [&] { silent.processBlock(); }, [&] { subnormal.processBlock(); });
 }
 BENCHMARK(BM_SubnormalOverSilence)->UseManualTime();
 
