@@ -35,34 +35,32 @@ void narrow (char8 (&dst)[N], const char16 (&src)[N])
     std::fill (dst + i, dst + N, char8 (0));
 }
 
+/** A version 2 class record in the other text form: the texts meant for people (name, vendor,
+    versions) go through convertText, the rest is copied as it stands. */
+template <typename To, typename From, typename ConvertText>
+To convertClassInfo (const From& info, ConvertText convertText)
+{
+    To converted;
+    std::memcpy (converted.cid, info.cid, sizeof (TUID));
+    converted.cardinality = info.cardinality;
+    std::memcpy (converted.category, info.category, sizeof (converted.category));
+    convertText (converted.name, info.name);
+    converted.classFlags = info.classFlags;
+    std::memcpy (converted.subCategories, info.subCategories, sizeof (converted.subCategories));
+    convertText (converted.vendor, info.vendor);
+    convertText (converted.version, info.version);
+    convertText (converted.sdkVersion, info.sdkVersion);
+    return converted;
+}
+
 PClassInfoW toUnicode (const PClassInfo2& info)
 {
-    PClassInfoW wide;
-    std::memcpy (wide.cid, info.cid, sizeof (TUID));
-    wide.cardinality = info.cardinality;
-    std::memcpy (wide.category, info.category, sizeof (wide.category));
-    widen (wide.name, info.name);
-    wide.classFlags = info.classFlags;
-    std::memcpy (wide.subCategories, info.subCategories, sizeof (wide.subCategories));
-    widen (wide.vendor, info.vendor);
-    widen (wide.version, info.version);
-    widen (wide.sdkVersion, info.sdkVersion);
-    return wide;
+    return convertClassInfo<PClassInfoW> (info, [] (auto& dst, const auto& src) { widen (dst, src); });
 }
 
 PClassInfo2 toAscii (const PClassInfoW& info)
 {
-    PClassInfo2 ascii;
-    std::memcpy (ascii.cid, info.cid, sizeof (TUID));
-    ascii.cardinality = info.cardinality;
-    std::memcpy (ascii.category, info.category, sizeof (ascii.category));
-    narrow (ascii.name, info.name);
-    ascii.classFlags = info.classFlags;
-    std::memcpy (ascii.subCategories, info.subCategories, sizeof (ascii.subCategories));
-    narrow (ascii.vendor, info.vendor);
-    narrow (ascii.version, info.version);
-    narrow (ascii.sdkVersion, info.sdkVersion);
-    return ascii;
+    return convertClassInfo<PClassInfo2> (info, [] (auto& dst, const auto& src) { narrow (dst, src); });
 }
 
 // A version 1 record carries the leading fields of a version 2 record; the rest stays empty.
