@@ -30,6 +30,7 @@ add_library(sorvane_vstgui STATIC
   ${_sorvane_vstgui_uidesc}/viewcreator/viewcontainercreator.cpp
   ${_sorvane_vstgui_uidesc}/viewcreator/viewcreator.cpp
   ${_sorvane_ours_lib}/platform/offscreen/offscreenfactory.cpp
+  ${_sorvane_ours_lib}/platform/framepixels.cpp
   ${_sorvane_ours_lib}/platform/offscreen/offscreenframe.cpp
   ${_sorvane_ours_lib}/pngfile.cpp
   ${_sorvane_ours_lib}/resourcebasepath.cpp

@@ -1,7 +1,7 @@
 #include "win32frame.h"
 
-#include "../../cdrawcontext.h"
 #include "../../controls/coptionmenu.h"
+#include "sorvanesdk/vstgui/lib/platform/framepixels.h"
 #include "sorvanesdk/vstgui/lib/platform/win32/win32events.h"
 #include "win32optionmenu.h"
 
@@ -15,13 +15,6 @@ namespace VSTGUI {
 namespace {
 
 int pixelLength (CCoord length) { return static_cast<int> (std::max (std::lround (length), 0L)); }
-
-/** The whole pixels that area touches, inside bounds. */
-CRect wholePixels (const CRect& area, const CRect& bounds)
-{
-	CRect pixels (std::floor (area.left), std::floor (area.top), std::ceil (area.right), std::ceil (area.bottom));
-	return pixels.bound (bounds);
-}
 
 CRect toCRect (const RECT& rect) { return CRect (rect.left, rect.top, rect.right, rect.bottom); }
 
@@ -183,7 +176,7 @@ void Win32Frame::paint ()
 	HDC dc = BeginPaint (window, &paintInfo);
 	if (!dc)
 		return;
-	drawArea (dc, wholePixels (toCRect (paintInfo.rcPaint), CRect (0., 0., pixels.getWidth (), pixels.getHeight ())));
+	drawArea (dc, wholePixels (toCRect (paintInfo.rcPaint), pixels));
 	EndPaint (window, &paintInfo);
 }
 
@@ -191,15 +184,7 @@ void Win32Frame::drawArea (HDC dc, const CRect& area)
 {
 	if (!frame || area.isEmpty ())
 		return;
-	// Like the offscreen window: the area starts out empty, then the frame paints it.
-	for (auto y = static_cast<int32_t> (area.top); y < static_cast<int32_t> (area.bottom); ++y)
-		for (auto x = static_cast<int32_t> (area.left); x < static_cast<int32_t> (area.right); ++x)
-			pixels.at (x, y) = {};
-	{
-		CDrawContext context (pixels);
-		context.setClipRect (area);
-		frame->platformDrawRect (&context, area);
-	}
+	redrawFramePixels (*frame, pixels, area);
 	blit (pixels, dc, area);
 }
 
@@ -305,7 +290,7 @@ bool Win32Frame::invalidRect (const CRect& rect)
 {
 	if (!window)
 		return false;
-	const CRect area = wholePixels (rect, CRect (0., 0., pixels.getWidth (), pixels.getHeight ()));
+	const CRect area = wholePixels (rect, pixels);
 	const RECT dirty {static_cast<LONG> (area.left), static_cast<LONG> (area.top), static_cast<LONG> (area.right),
 	                  static_cast<LONG> (area.bottom)};
 	return InvalidateRect (window, &dirty, FALSE) != 0;

@@ -1,8 +1,8 @@
 #include "offscreenframe.h"
 
-#include "vstgui/lib/cdrawcontext.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/controls/coptionmenu.h"
+#include "sorvanesdk/vstgui/lib/platform/framepixels.h"
 #include "sorvanesdk/vstgui/lib/pngfile.h"
 
 #include <cmath>
@@ -24,13 +24,6 @@ int32_t pixelLength (CCoord length) { return static_cast<int32_t> (std::max (std
 PixelBuffer pixelsFor (const CRect& size)
 {
 	return PixelBuffer (pixelLength (size.getWidth ()), pixelLength (size.getHeight ()));
-}
-
-/** The whole pixels that area touches, inside bounds. */
-CRect wholePixels (const CRect& area, const CRect& bounds)
-{
-	CRect pixels (std::floor (area.left), std::floor (area.top), std::ceil (area.right), std::ceil (area.bottom));
-	return pixels.bound (bounds);
 }
 
 } // namespace
@@ -137,17 +130,11 @@ void OffscreenFrame::idle ()
 void OffscreenFrame::paint ()
 {
 	idle ();
-	const CRect area = wholePixels (invalidArea, CRect (0., 0., pixels.getWidth (), pixels.getHeight ()));
+	const CRect area = wholePixels (invalidArea, pixels);
 	invalidArea = CRect ();
 	if (!frame || area.isEmpty ())
 		return;
-	// Like a window's update region: the area starts out empty, then the frame paints it.
-	for (auto y = static_cast<int32_t> (area.top); y < static_cast<int32_t> (area.bottom); ++y)
-		for (auto x = static_cast<int32_t> (area.left); x < static_cast<int32_t> (area.right); ++x)
-			pixels.at (x, y) = {};
-	CDrawContext context (pixels);
-	context.setClipRect (area);
-	frame->platformDrawRect (&context, area);
+	redrawFramePixels (*frame, pixels, area);
 }
 
 bool OffscreenFrame::writeSnapshot (const std::string& path)

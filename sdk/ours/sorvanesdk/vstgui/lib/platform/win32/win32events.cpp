@@ -71,6 +71,15 @@ constexpr std::array<std::pair<WPARAM, VirtualKey>, 55> kVirtualKeys {{
     {VK_OEM_PLUS, VirtualKey::Equals},
 }};
 
+/** Adds Alt and Super (either Windows key) as the keyboard holds them now. */
+void addAltAndSuperHeld (Modifiers& modifiers)
+{
+	if (isDown (VK_MENU))
+		modifiers.add (ModifierKey::Alt);
+	if (isDown (VK_LWIN) || isDown (VK_RWIN))
+		modifiers.add (ModifierKey::Super);
+}
+
 /** Bit 24 of a key message's lParam: the key is one of the keyboard's extended keys. */
 bool isExtendedKey (LPARAM lParam) { return (lParam & (1 << 24)) != 0; }
 
@@ -122,10 +131,7 @@ Modifiers mouseModifiers (WPARAM wParam)
 	if (wParam & MK_CONTROL)
 		modifiers.add (ModifierKey::Control);
 	// Mouse messages do not carry the Alt and Windows keys.
-	if (isDown (VK_MENU))
-		modifiers.add (ModifierKey::Alt);
-	if (isDown (VK_LWIN) || isDown (VK_RWIN))
-		modifiers.add (ModifierKey::Super);
+	addAltAndSuperHeld (modifiers);
 	return modifiers;
 }
 
@@ -136,10 +142,7 @@ Modifiers keyboardModifiers ()
 		modifiers.add (ModifierKey::Shift);
 	if (isDown (VK_CONTROL))
 		modifiers.add (ModifierKey::Control);
-	if (isDown (VK_MENU))
-		modifiers.add (ModifierKey::Alt);
-	if (isDown (VK_LWIN) || isDown (VK_RWIN))
-		modifiers.add (ModifierKey::Super);
+	addAltAndSuperHeld (modifiers);
 	return modifiers;
 }
 
