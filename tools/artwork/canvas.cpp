@@ -69,6 +69,13 @@ void fillCircle (cairo_t* cr, Point centre, double radius, const Colour& colour)
 	cairo_fill (cr);
 }
 
+void fillWithPattern (cairo_t* cr, cairo_pattern_t* pattern)
+{
+	cairo_set_source (cr, pattern);
+	cairo_fill (cr);
+	cairo_pattern_destroy (pattern);
+}
+
 Point polar (Point centre, double radius, double degrees)
 {
 	const double radians = degrees * M_PI / 180.;

@@ -50,6 +50,8 @@ void addColourStop (cairo_pattern_t* pattern, double offset, const Colour& colou
 void roundedRectPath (cairo_t* cr, const Rect& rect, double radius);
 void circlePath (cairo_t* cr, Point centre, double radius);
 void fillCircle (cairo_t* cr, Point centre, double radius, const Colour& colour);
+// Fills the current path with the pattern, then releases the pattern.
+void fillWithPattern (cairo_t* cr, cairo_pattern_t* pattern);
 
 // A point at the given distance from the centre in the direction of the angle, measured in
 // degrees clockwise from the positive x axis, as on screen.

@@ -24,9 +24,7 @@ void paintWasher (cairo_t* cr, Point centre)
 	addColourStop (washer, 0., rgb (132, 134, 138));
 	addColourStop (washer, 1., rgb (40, 41, 44));
 	circlePath (cr, centre, kWasherRadius);
-	cairo_set_source (cr, washer);
-	cairo_fill (cr);
-	cairo_pattern_destroy (washer);
+	fillWithPattern (cr, washer);
 	fillCircle (cr, centre, kWasherRadius - 2., rgb (58, 60, 64));
 }
 
@@ -58,9 +56,7 @@ void paintNut (cairo_t* cr, Point centre)
 	addColourStop (bushing, 0., rgb (206, 206, 204));
 	addColourStop (bushing, 1., rgb (70, 72, 76));
 	circlePath (cr, centre, kBushingRadius);
-	cairo_set_source (cr, bushing);
-	cairo_fill (cr);
-	cairo_pattern_destroy (bushing);
+	fillWithPattern (cr, bushing);
 	fillCircle (cr, centre, kBushingRadius * 0.6, rgb (22, 22, 24));
 }
 
@@ -104,9 +100,7 @@ void paintLever (cairo_t* cr, Point base, Point tip)
 	addColourStop (chrome, 0.6, rgb (170, 172, 174));
 	addColourStop (chrome, 1., rgb (70, 72, 76));
 	leverPath (cr, base, tip);
-	cairo_set_source (cr, chrome);
-	cairo_fill (cr);
-	cairo_pattern_destroy (chrome);
+	fillWithPattern (cr, chrome);
 
 	cairo_pattern_t* ball = cairo_pattern_create_radial (tip.x - 2.5, tip.y - 2.8, 0.5, tip.x, tip.y,
 	                                                     kBallRadius);
@@ -114,9 +108,7 @@ void paintLever (cairo_t* cr, Point base, Point tip)
 	addColourStop (ball, 0.5, rgb (176, 178, 180));
 	addColourStop (ball, 1., rgb (74, 76, 80));
 	circlePath (cr, tip, kBallRadius);
-	cairo_set_source (cr, ball);
-	cairo_fill (cr);
-	cairo_pattern_destroy (ball);
+	fillWithPattern (cr, ball);
 }
 
 void paintToggle (cairo_t* cr, Point centre, bool leverUp)
@@ -134,9 +126,7 @@ void paintLed (cairo_t* cr, Point centre, bool lit)
 	addColourStop (bezel, 0., rgb (210, 210, 206));
 	addColourStop (bezel, 1., rgb (52, 54, 58));
 	circlePath (cr, centre, 9.6);
-	cairo_set_source (cr, bezel);
-	cairo_fill (cr);
-	cairo_pattern_destroy (bezel);
+	fillWithPattern (cr, bezel);
 	fillCircle (cr, centre, 7.6, rgb (16, 16, 18));
 
 	cairo_pattern_t* lens = cairo_pattern_create_radial (centre.x, centre.y, 0.5, centre.x, centre.y, 6.8);
@@ -152,9 +142,7 @@ void paintLed (cairo_t* cr, Point centre, bool lit)
 		addColourStop (lens, 1., rgb (44, 12, 10));
 	}
 	circlePath (cr, centre, 6.8);
-	cairo_set_source (cr, lens);
-	cairo_fill (cr);
-	cairo_pattern_destroy (lens);
+	fillWithPattern (cr, lens);
 
 	// The dome's reflection of the light above.
 	SavedState state (cr);
@@ -192,9 +180,7 @@ void paintGlow (Canvas& canvas)
 	addColourStop (halo, 0.65, {1., 0.3, 0.1, 0.1});
 	addColourStop (halo, 1., {1., 0.3, 0.1, 0.});
 	cairo_rectangle (cr, 0., 0., canvas.width (), canvas.height ());
-	cairo_set_source (cr, halo);
-	cairo_fill (cr);
-	cairo_pattern_destroy (halo);
+	fillWithPattern (cr, halo);
 }
 
 } // namespace Zemlo::Artwork

@@ -56,9 +56,7 @@ void paintDropShadow (cairo_t* cr, Point centre)
 	addColourStop (shadow, 0., {0., 0., 0., 0.7});
 	addColourStop (shadow, 1., {0., 0., 0., 0.});
 	circlePath (cr, {centre.x, centre.y + 3.}, kSkirtRadius + 5.);
-	cairo_set_source (cr, shadow);
-	cairo_fill (cr);
-	cairo_pattern_destroy (shadow);
+	fillWithPattern (cr, shadow);
 }
 
 void paintSkirt (cairo_t* cr, Point centre, double pointerDegrees)
@@ -69,9 +67,7 @@ void paintSkirt (cairo_t* cr, Point centre, double pointerDegrees)
 	addColourStop (body, 0., rgb (74, 76, 80));
 	addColourStop (body, 1., rgb (18, 19, 21));
 	circlePath (cr, centre, kSkirtRadius);
-	cairo_set_source (cr, body);
-	cairo_fill (cr);
-	cairo_pattern_destroy (body);
+	fillWithPattern (cr, body);
 
 	// The knurled rim turns with the knob.
 	cairo_set_line_cap (cr, CAIRO_LINE_CAP_BUTT);
@@ -133,9 +129,7 @@ void paintCap (cairo_t* cr, Point centre)
 	for (int patch = 0; patch < kPatches; ++patch)
 		addConicPatch (spun, centre, kCapRadius, patch * 360. / kPatches, (patch + 1) * 360. / kPatches);
 	circlePath (cr, centre, kCapRadius);
-	cairo_set_source (cr, spun);
-	cairo_fill (cr);
-	cairo_pattern_destroy (spun);
+	fillWithPattern (cr, spun);
 
 	// Fine turning marks.
 	cairo_set_line_width (cr, 0.6);

@@ -24,9 +24,7 @@ void paintFinish (cairo_t* cr)
 	addColourStop (gradient, 0., Palette::kPanelTop);
 	addColourStop (gradient, 1., Palette::kPanelBottom);
 	cairo_rectangle (cr, 0., 0., kPanelWidth, kPanelHeight);
-	cairo_set_source (cr, gradient);
-	cairo_fill (cr);
-	cairo_pattern_destroy (gradient);
+	fillWithPattern (cr, gradient);
 
 	// Brushed grain: many faint horizontal strokes of random length, lighter and darker.
 	Random random (0x5EB0A11EULL);
@@ -70,9 +68,7 @@ void paintScrew (cairo_t* cr, Point centre, double slotDegrees)
 	addColourStop (head, 0.55, rgb (150, 150, 148));
 	addColourStop (head, 1., rgb (74, 75, 76));
 	circlePath (cr, centre, kHeadRadius);
-	cairo_set_source (cr, head);
-	cairo_fill (cr);
-	cairo_pattern_destroy (head);
+	fillWithPattern (cr, head);
 
 	// A cross-head slot, cut a little deeper than the head's shading.
 	cairo_set_line_cap (cr, CAIRO_LINE_CAP_ROUND);
@@ -227,9 +223,7 @@ void paintMeterSlot (cairo_t* cr, const Rect& meter)
 	addColourStop (shade, 0., {0., 0., 0., 0.8});
 	addColourStop (shade, 1., {0., 0., 0., 0.});
 	roundedRectPath (cr, slot, 3.);
-	cairo_set_source (cr, shade);
-	cairo_fill (cr);
-	cairo_pattern_destroy (shade);
+	fillWithPattern (cr, shade);
 }
 
 // The height at which a level reaches the meter: each segment's lower edge stands at the level
