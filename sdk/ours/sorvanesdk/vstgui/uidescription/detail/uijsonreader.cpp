@@ -88,32 +88,31 @@ bool readFonts (const JsonValue& section, UIDescriptionData& data)
 	return true;
 }
 
-bool readColors (const JsonValue& section, UIDescriptionData& data)
+/** A section of named texts: each text that parse reads goes into values under its name, one it
+    cannot read is left out; a member that is no text fails the section. */
+template <typename Value, typename Parse>
+bool readParsedTexts (const JsonValue& section, std::map<std::string, Value>& values, Parse parse)
 {
 	for (auto member = section.MemberBegin (); member != section.MemberEnd (); ++member)
 	{
 		std::string text;
 		if (!valueToText (member->value, text))
 			return false;
-		UIColorValue color;
-		if (parseColorText (text, color))
-			data.colors[keyOf (member)] = color;
+		Value value {};
+		if (parse (text, value))
+			values[keyOf (member)] = value;
 	}
 	return true;
 }
 
+bool readColors (const JsonValue& section, UIDescriptionData& data)
+{
+	return readParsedTexts (section, data.colors, parseColorText);
+}
+
 bool readControlTags (const JsonValue& section, UIDescriptionData& data)
 {
-	for (auto member = section.MemberBegin (); member != section.MemberEnd (); ++member)
-	{
-		std::string text;
-		if (!valueToText (member->value, text))
-			return false;
-		int32_t tag = 0;
-		if (UIAttributeText::toInteger (text, tag))
-			data.controlTags[keyOf (member)] = tag;
-	}
-	return true;
+	return readParsedTexts (section, data.controlTags, UIAttributeText::toInteger);
 }
 
 // A view is {"attributes": {...}, "children": {"<class>": {...}, ...}}; a child's key names its
