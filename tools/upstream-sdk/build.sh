@@ -6,7 +6,7 @@
 #    (<workdir>/release) for comparison;
 # 3. the validator on the upstream build's bundle, plain and with -e (extensive);
 # 4. the engine, processor, controller and factory suites of the upstream build;
-# 5. the same render through sorvane-host with both bundles, compared bit for bit.
+# 5. the same render through sorvane-host with both bundles, its samples compared bit for bit.
 # Not part of CI: the SDK tree is the developer's own (see the README).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -60,8 +60,10 @@ for build in release upstream; do
   "$out/$build/tools/sorvane-host/sorvane-host" --set Speed=3.0 --set Depth=DEEP --set Mode=CHORUS \
     --demo-input "$render/dry.wav" "$out/$build/VST3/Sorvane.vst3" "$render/$build.wav" > /dev/null
 done
-if cmp "$render/release.wav" "$render/upstream.wav"; then
-  echo "identical: $(sha256sum < "$render/upstream.wav" | cut -c1-16)"
+# The samples only: libsndfile stamps the file's PEAK chunk with the time of writing.
+samples_of() { python3 -c 'import sys; d = open(sys.argv[1], "rb").read(); sys.stdout.buffer.write(d[d.index(b"data") + 8:])' "$1"; }
+if cmp <(samples_of "$render/release.wav") <(samples_of "$render/upstream.wav"); then
+  echo "identical samples: $(samples_of "$render/upstream.wav" | sha256sum | cut -c1-16)"
 else
   failed+=("render bits")
 fi
