@@ -56,6 +56,10 @@ foreach(_vstgui_target vstgui vstgui_uidescription)
   target_compile_options(${_vstgui_target} PRIVATE -w)
 endforeach()
 
+if(MINGW)
+  include(Vst3SdkUpstreamMinGW)
+endif()
+
 # What users of VSTGUI's headers must see as the library was compiled.
 add_library(sorvane_vstgui INTERFACE)
 target_include_directories(sorvane_vstgui INTERFACE "${_vstgui_source_dir}")
@@ -74,3 +78,9 @@ add_library(sorvane_vstgui_vst3 STATIC
 )
 target_compile_options(sorvane_vstgui_vst3 PRIVATE -w)
 target_link_libraries(sorvane_vstgui_vst3 PUBLIC sorvane_vstgui sorvane_sdk)
+if(WIN32)
+  # As the SDK builds it for a Windows bundle: the editor finds its description and bitmaps in
+  # the bundle's Resources folder.
+  target_sources(sorvane_vstgui_vst3 PRIVATE ${_sdk}/public.sdk/source/vst/vstgui_win32_bundle_support.cpp)
+  target_compile_definitions(sorvane_vstgui_vst3 PRIVATE SMTG_MODULE_IS_BUNDLE=1)
+endif()
