@@ -1,6 +1,6 @@
 // Comparing a snapshot of the window with its committed reference image.
 //
-// The reference images live in tests/editor/reference. When the artwork or the drawing changes
+// The reference images live in tests/ui/reference. When the artwork or the drawing changes
 // on purpose, remake them with tools/update-editor-reference.sh (which runs the tests with
 // SORVANE_UPDATE_REFERENCE=1, so that each comparison writes its snapshot as the new
 // reference), look at the new images and commit them.
