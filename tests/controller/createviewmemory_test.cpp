@@ -60,7 +60,7 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
-namespace Zemlo::test {
+namespace Zemlo::Testing {
 namespace {
 
 using Steinberg::IPtr;
@@ -139,4 +139,4 @@ TEST_F(CreateViewWithoutMemory, AnswersNullOrAWholeEditorWhicheverAllocationFail
 }
 
 } // namespace
-} // namespace Zemlo::test
+} // namespace Zemlo::Testing

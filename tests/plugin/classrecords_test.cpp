@@ -10,9 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace Steinberg;
-using Zemlo::Testing::FactorySnapshot;
-using Zemlo::Testing::takeSnapshot;
 
+namespace Zemlo::Testing {
 namespace {
 
 TEST (ClassRecords, AreBuiltByTheFirstFactoryAndReusedByTheNext)
@@ -33,3 +32,4 @@ TEST (ClassRecords, AreBuiltByTheFirstFactoryAndReusedByTheNext)
 }
 
 } // namespace
+} // namespace Zemlo::Testing

@@ -19,8 +19,8 @@
 
 using namespace Steinberg;
 using Zemlo::Hosting::ModuleLoader;
-using Zemlo::Testing::referenceCount;
 
+namespace Zemlo::Testing {
 namespace {
 
 using WideString = std::basic_string<char16>;
@@ -203,3 +203,4 @@ TEST_F (FactoryClasses, ProcessorNamesTheControllerListedAtIndexOne)
 }
 
 } // namespace
+} // namespace Zemlo::Testing

@@ -14,10 +14,8 @@
 
 using namespace Steinberg;
 using Zemlo::Hosting::Vst3Module;
-using Zemlo::Testing::FactorySnapshot;
-using Zemlo::Testing::referenceCount;
-using Zemlo::Testing::takeSnapshot;
 
+namespace Zemlo::Testing {
 namespace {
 
 class FactoryLifecycle : public ::testing::Test
@@ -94,3 +92,4 @@ TEST_F (FactoryLifecycle, FactoryAnswersItsThreeInterfacesAsOneObject)
 }
 
 } // namespace
+} // namespace Zemlo::Testing

@@ -6,8 +6,7 @@
 
 using namespace Steinberg;
 
-namespace Zemlo {
-namespace Testing {
+namespace Zemlo::Testing {
 
 namespace {
 
@@ -47,5 +46,4 @@ bool operator== (const FactorySnapshot& a, const FactorySnapshot& b)
            sameBytes (a.classes2, b.classes2) && sameBytes (a.classesW, b.classesW);
 }
 
-} // namespace Testing
-} // namespace Zemlo
+} // namespace Zemlo::Testing

@@ -7,8 +7,7 @@
 
 #include <vector>
 
-namespace Zemlo {
-namespace Testing {
+namespace Zemlo::Testing {
 
 struct FactorySnapshot
 {
@@ -23,5 +22,4 @@ FactorySnapshot takeSnapshot (Steinberg::IPluginFactory& factory);
 // Byte equality: all three record types are zero-filled before the factory writes them.
 bool operator== (const FactorySnapshot& a, const FactorySnapshot& b);
 
-} // namespace Testing
-} // namespace Zemlo
+} // namespace Zemlo::Testing

@@ -16,8 +16,8 @@
 
 using namespace Steinberg;
 using Zemlo::Hosting::Vst3Module;
-using Zemlo::Testing::referenceCount;
 
+namespace Zemlo::Testing {
 namespace {
 
 constexpr int kThreadCount = 16;
@@ -72,3 +72,4 @@ TEST (FactoryThreads, ConcurrentFirstCallsShareOneFactoryWithAReferenceEach)
 }
 
 } // namespace
+} // namespace Zemlo::Testing

@@ -10,7 +10,7 @@
 #include <limits>
 #include <vector>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 bool sameBits(float a, float b)
@@ -68,4 +68,4 @@ TEST(MonoInput, MixesEverySampleOfTheBlock)
 }
 
 } // namespace
-} // namespace Zemlo
+} // namespace Zemlo::Testing

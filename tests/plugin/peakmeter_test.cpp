@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -88,4 +88,4 @@ TEST(UpdatePeak, FallsBySinglePrecisionProductsPerSample)
 }
 
 } // namespace
-} // namespace Zemlo
+} // namespace Zemlo::Testing

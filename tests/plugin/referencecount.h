@@ -4,8 +4,7 @@
 
 #include "pluginterfaces/base/funknown.h"
 
-namespace Zemlo {
-namespace Testing {
+namespace Zemlo::Testing {
 
 inline Steinberg::uint32 referenceCount (Steinberg::FUnknown* object)
 {
@@ -13,5 +12,4 @@ inline Steinberg::uint32 referenceCount (Steinberg::FUnknown* object)
     return object->release ();
 }
 
-} // namespace Testing
-} // namespace Zemlo
+} // namespace Zemlo::Testing

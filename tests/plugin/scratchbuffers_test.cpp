@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 TEST(ScratchBuffers, LengthOfZeroOrLessMeansTheDefaultBlock)
@@ -49,4 +49,4 @@ TEST(ScratchBuffers, FoldsOnlyAOneChannelBus)
 }
 
 } // namespace
-} // namespace Zemlo
+} // namespace Zemlo::Testing

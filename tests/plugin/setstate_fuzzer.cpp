@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace Zemlo::Testing {
 namespace {
 
 using namespace Steinberg;
@@ -40,6 +41,9 @@ void requireOnScale(const Steps& steps)
 }
 
 } // namespace
+} // namespace Zemlo::Testing
+
+using namespace Zemlo::Testing;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

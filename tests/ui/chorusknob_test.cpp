@@ -10,11 +10,10 @@
 #include <limits>
 #include <string>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 using namespace VSTGUI;
-using Testing::RecordingListener;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN ();
 
@@ -358,4 +357,4 @@ TEST_F (KnobFixture, CopyKeepsTheGridAndIsIndependent)
 }
 
 } // namespace
-} // namespace Zemlo
+} // namespace Zemlo::Testing

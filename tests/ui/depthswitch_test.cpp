@@ -13,16 +13,11 @@
 #include <string>
 #include <vector>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 using namespace VSTGUI;
-using Testing::BitmapDraw;
-using Testing::RecordingBitmap;
-using Testing::RecordingListener;
 
-using Testing::rectsOf;
-using Testing::textsOf;
 using Rects = std::vector<CRect>;
 
 void setAllRects (DepthSwitch& s, const std::string& text)
@@ -315,4 +310,4 @@ TEST_F (SwitchDrawing, ACopyKeepsItsBitmapsAfterTheOriginalIsGoneAndHasItsOwnRec
 }
 
 } // namespace
-} // namespace Zemlo
+} // namespace Zemlo::Testing

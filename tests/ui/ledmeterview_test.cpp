@@ -12,12 +12,10 @@
 #include <limits>
 #include <string>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 using namespace VSTGUI;
-using Testing::composite;
-using Testing::pixelNear;
 
 // The normalised meter value that stands for a level in dB.
 float valueAtDb (double db)
@@ -330,4 +328,4 @@ TEST (LEDMeterViewPixels, NoSegmentsDrawsOnlyTheBackground)
 }
 
 } // namespace
-} // namespace Zemlo
+} // namespace Zemlo::Testing

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+namespace Zemlo::Testing {
 namespace {
 
 size_t expectedFields (const std::string& text)
@@ -28,6 +29,9 @@ void check (bool condition)
 }
 
 } // namespace
+} // namespace Zemlo::Testing
+
+using namespace Zemlo::Testing;
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {

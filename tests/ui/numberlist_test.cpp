@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 constexpr double kUntouched = -777.0;
@@ -117,4 +117,4 @@ TEST (ParseNumberList, GivesOneNumberPerCommaSeparatedField)
 }
 
 } // namespace
-} // namespace Zemlo
+} // namespace Zemlo::Testing

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 using namespace VSTGUI;
@@ -52,4 +52,4 @@ TEST (RegisterCustomViews, ASecondCallRegistersNothingMoreButSetsTheKnobModeAgai
 }
 
 } // namespace
-} // namespace Zemlo
+} // namespace Zemlo::Testing

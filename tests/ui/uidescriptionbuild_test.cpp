@@ -16,7 +16,7 @@
 #include <random>
 #include <string>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 using namespace VSTGUI;
@@ -149,4 +149,4 @@ TEST_F (EditorDescription, TheFactoryAnswersWhatTheFileSays)
 }
 
 } // namespace
-} // namespace Zemlo
+} // namespace Zemlo::Testing

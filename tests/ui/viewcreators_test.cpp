@@ -17,13 +17,10 @@
 #include <string>
 #include <utility>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 using namespace VSTGUI;
-using Testing::BitmapDescription;
-using Testing::rectsOf;
-using Testing::textsOf;
 using AttrType = IViewCreator::AttrType;
 
 // The creators as the view factory holds them. They are never unregistered, so tests use the
@@ -446,4 +443,4 @@ TEST (ViewCreators, AnswersReadBackIntoTheSameViews)
 }
 
 } // namespace
-} // namespace Zemlo
+} // namespace Zemlo::Testing

@@ -14,6 +14,7 @@
 
 using namespace Steinberg;
 
+namespace Zemlo::Testing {
 namespace {
 
 std::string& journal ()
@@ -65,6 +66,9 @@ void registerTextClass (CPluginFactory& factory, const FUID& cid, const char8* n
 }
 
 } // namespace
+} // namespace Zemlo::Testing
+
+using namespace Zemlo::Testing;
 
 SMTG_EXPORT_SYMBOL IPluginFactory* PLUGIN_API GetPluginFactory ()
 {
@@ -77,7 +81,7 @@ SMTG_EXPORT_SYMBOL IPluginFactory* PLUGIN_API GetPluginFactory ()
     gPluginFactory = new (std::nothrow) CPluginFactory (info);
     if (gPluginFactory == nullptr)
         return nullptr;
-    registerTextClass (*gPluginFactory, Zemlo::Testing::JournalClassUID, "Journal", createJournalStream);
-    registerTextClass (*gPluginFactory, Zemlo::Testing::ModulePathClassUID, "ModulePath", createModulePathStream);
+    registerTextClass (*gPluginFactory, JournalClassUID, "Journal", createJournalStream);
+    registerTextClass (*gPluginFactory, ModulePathClassUID, "ModulePath", createModulePathStream);
     return gPluginFactory;
 }

@@ -8,8 +8,7 @@
 
 #include <sys/stat.h>
 
-using namespace Zemlo::Testing;
-
+namespace Zemlo::Testing {
 namespace {
 
 struct BadInput
@@ -150,3 +149,4 @@ TEST_F(HostBadInput, HelpDescribesTheOptions)
 }
 
 } // namespace
+} // namespace Zemlo::Testing

@@ -13,8 +13,7 @@
 #include <iterator>
 #include <map>
 
-using namespace Zemlo::Testing;
-
+namespace Zemlo::Testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -181,3 +180,4 @@ TEST_F(HostFiles, WriteErrorOnStandardOutputEndsInFailure)
 }
 
 } // namespace
+} // namespace Zemlo::Testing

@@ -15,6 +15,7 @@
 
 using namespace Zemlo::Host;
 
+namespace Zemlo::Testing {
 namespace {
 
 constexpr std::int64_t kFramesOf(double seconds)
@@ -61,7 +62,7 @@ TEST(HostOutputFile, RefusesAnAiffTooLongAndNamesWithoutAFormat)
 // is not reported as finished.
 TEST(HostOutputFile, WriterRefusesAFileThatReadsBackShort)
 {
-    Zemlo::Testing::ScratchFolder folder;
+    ScratchFolder folder;
     const std::string path = folder.path("out.wav");
     const std::vector<float> frames(2 * 1000, 0.25f);
 
@@ -76,3 +77,4 @@ TEST(HostOutputFile, WriterRefusesAFileThatReadsBackShort)
 }
 
 } // namespace
+} // namespace Zemlo::Testing

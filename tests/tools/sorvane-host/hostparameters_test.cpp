@@ -7,8 +7,7 @@
 
 #include <regex>
 
-using namespace Zemlo::Testing;
-
+namespace Zemlo::Testing {
 namespace {
 
 struct ListedParameter
@@ -157,3 +156,4 @@ TEST_F(HostParameters, StateOfAnotherVersionLoadsWithAWarning)
 }
 
 } // namespace
+} // namespace Zemlo::Testing

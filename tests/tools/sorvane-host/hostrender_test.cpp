@@ -8,8 +8,7 @@
 #include <cmath>
 #include <regex>
 
-using namespace Zemlo::Testing;
-
+namespace Zemlo::Testing {
 namespace {
 
 constexpr int kWav16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
@@ -132,3 +131,4 @@ TEST_F(HostRender, DemoInputIsWrittenAndRendered)
 }
 
 } // namespace
+} // namespace Zemlo::Testing

@@ -8,6 +8,7 @@
 
 using namespace VSTGUI;
 
+namespace Zemlo::Testing {
 namespace {
 
 class Counted : public CBaseObject
@@ -140,3 +141,5 @@ TEST (VstguiReferenceCounting, OwnedMakeOwnedAndSharedBalanceTheirReferences)
 	}
 	EXPECT_EQ (destroyed, 2);
 }
+
+} // namespace Zemlo::Testing

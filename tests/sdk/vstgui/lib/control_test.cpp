@@ -8,8 +8,8 @@
 #include <limits>
 
 using namespace VSTGUI;
-using Zemlo::Testing::RecordingListener;
 
+namespace Zemlo::Testing {
 namespace {
 
 struct ClampCase
@@ -156,3 +156,5 @@ TEST (Control, CopyKeepsValueRangeTagListenerAndWheelIncrement)
 	EXPECT_FALSE (copy->wantsFocus ());
 	EXPECT_EQ (copy->getNbReference (), 1);
 }
+
+} // namespace Zemlo::Testing

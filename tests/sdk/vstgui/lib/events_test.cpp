@@ -9,6 +9,7 @@
 
 using namespace VSTGUI;
 
+namespace Zemlo::Testing {
 namespace {
 
 /** Answers every legacy mouse call with a set result and writes down where and how it came. */
@@ -241,3 +242,5 @@ TEST (ContainerTree, InvalidRectsTravelUpToTheFrameThroughOffsetsAndZoom)
 
 	frame->forget ();
 }
+
+} // namespace Zemlo::Testing

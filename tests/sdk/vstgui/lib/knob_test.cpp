@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 using namespace VSTGUI;
-using Zemlo::Testing::RecordingListener;
 
+namespace Zemlo::Testing {
 namespace {
 
 struct KnobModeEditor : VSTGUIEditorInterface
@@ -248,3 +248,5 @@ TEST (KnobWithoutFrame, FollowsTheDefaultKnobMode)
 	EXPECT_FLOAT_EQ (knob->getValue (), 0.6f);
 	CFrame::kDefaultKnobMode = saved;
 }
+
+} // namespace Zemlo::Testing

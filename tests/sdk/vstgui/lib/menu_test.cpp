@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 using namespace VSTGUI;
-using Zemlo::Testing::RecordingListener;
 
+namespace Zemlo::Testing {
 namespace {
 
 /** A reference-counted object that is also a command target, as an editor is. */
@@ -185,3 +185,5 @@ TEST (OptionMenu, PopupNeedsAFrameWhosePlatformShowsMenus)
 	auto frame = owned (new CFrame (CRect (0., 0., 10., 10.), nullptr));
 	EXPECT_FALSE (menu->popup (frame, CPoint (1., 1.)));
 }
+
+} // namespace Zemlo::Testing

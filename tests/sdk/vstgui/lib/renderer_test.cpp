@@ -14,6 +14,7 @@
 
 using namespace VSTGUI;
 
+namespace Zemlo::Testing {
 namespace {
 
 ::testing::AssertionResult pixelIs (const PixelBuffer& buffer, int32_t x, int32_t y, CColor expected)
@@ -381,3 +382,5 @@ TEST (BitmapFiles, SnapshotOfADrawnFrameIsAReadablePng)
 	EXPECT_TRUE (pixelIs (*back, 7, 5, CColor (10, 20, 30)));
 	std::remove (path.c_str ());
 }
+
+} // namespace Zemlo::Testing

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace SorvaneTest {
+namespace Zemlo::Testing {
 namespace {
 
 using namespace VSTGUI;
@@ -159,4 +159,4 @@ TEST_F (EditorSession, TheControllerIsTheDelegateWhenItIsOne)
 }
 
 } // namespace
-} // namespace SorvaneTest
+} // namespace Zemlo::Testing

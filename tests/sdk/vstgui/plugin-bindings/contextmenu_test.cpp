@@ -11,12 +11,10 @@
 #include <string>
 #include <vector>
 
-namespace SorvaneTest {
+namespace Zemlo::Testing {
 namespace {
 
 using namespace VSTGUI;
-using Zemlo::Testing::describe;
-using Zemlo::Testing::MenuDelegate;
 using Titles = std::vector<std::string>;
 using HostTitles = std::vector<std::u16string>;
 
@@ -278,4 +276,4 @@ TEST_F (HostMenus, TheHostsMenuShowsEvenWhenTheEditorAddsNothing)
 }
 
 } // namespace
-} // namespace SorvaneTest
+} // namespace Zemlo::Testing

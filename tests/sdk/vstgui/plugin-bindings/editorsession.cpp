@@ -7,7 +7,7 @@
 #include <fstream>
 #include <random>
 
-namespace SorvaneTest {
+namespace Zemlo::Testing {
 
 using namespace VSTGUI;
 namespace fs = std::filesystem;
@@ -143,4 +143,4 @@ CColor EditorSession::paintedPixel (int32_t x, int32_t y)
 	return window ()->getPixels ().getPixel (x, y);
 }
 
-} // namespace SorvaneTest
+} // namespace Zemlo::Testing

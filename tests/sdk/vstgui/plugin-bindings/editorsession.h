@@ -16,14 +16,9 @@
 #include <filesystem>
 #include <string>
 
-namespace SorvaneTest {
+namespace Zemlo::Testing {
 
 using namespace Steinberg;
-using Zemlo::Testing::ContextMenuHandler;
-using Zemlo::Testing::Edit;
-using Zemlo::Testing::HostContextMenu;
-using Zemlo::Testing::RecordingComponentHandler;
-using Zemlo::Testing::RecordingPlugFrame;
 
 /** The template "view" is 200 x 100 with the background colour kBackground. The knob "Rate"
     (control tag kRateId) lies at (10, 10, 50, 50) and the knob "Mix" (kMixId) at
@@ -93,4 +88,4 @@ protected:
 	int parentWindow {0};
 };
 
-} // namespace SorvaneTest
+} // namespace Zemlo::Testing

@@ -17,7 +17,7 @@
 
 #include <unistd.h>
 
-namespace SorvaneTest {
+namespace Zemlo::Testing {
 namespace {
 
 using namespace VSTGUI;
@@ -377,4 +377,4 @@ TEST_F (OpenFrame, TellsItsObserverOfViewsEnteringAndLeavingTheOpenTree)
 }
 
 } // namespace
-} // namespace SorvaneTest
+} // namespace Zemlo::Testing

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace SorvaneTest {
+namespace Zemlo::Testing {
 namespace {
 
 using Steinberg::Vst::resourceBasePathForModule;
@@ -85,4 +85,4 @@ TEST (VSTGUIModuleStart, RunsVSTGUIFromTheFirstEntryToTheLastExit)
 }
 
 } // namespace
-} // namespace SorvaneTest
+} // namespace Zemlo::Testing

@@ -7,7 +7,7 @@
 
 #include <limits>
 
-namespace SorvaneTest {
+namespace Zemlo::Testing {
 namespace {
 
 using namespace VSTGUI;
@@ -231,4 +231,4 @@ TEST_F (EditorSession, TheHostsWheelAndKeysReachTheKnobUnderTheMouseAndTheKnobIn
 }
 
 } // namespace
-} // namespace SorvaneTest
+} // namespace Zemlo::Testing

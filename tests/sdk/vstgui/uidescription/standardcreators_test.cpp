@@ -12,7 +12,9 @@
 #include <initializer_list>
 #include <utility>
 
-namespace VSTGUI {
+using namespace VSTGUI;
+
+namespace Zemlo::Testing {
 namespace {
 
 using Attribute = std::pair<const char*, const char*>;
@@ -223,4 +225,4 @@ TEST_F (StandardCreators, AttributeNamesAndTypesAlongTheChain)
 }
 
 } // namespace
-} // VSTGUI
+} // namespace Zemlo::Testing

@@ -7,7 +7,9 @@
 
 #include <limits>
 
-namespace VSTGUI {
+using namespace VSTGUI;
+
+namespace Zemlo::Testing {
 namespace {
 
 UIAttributes withValue (const std::string& text)
@@ -151,4 +153,4 @@ TEST (UIAttributes, SettersWriteWhatTheGettersReadBack)
 }
 
 } // namespace
-} // VSTGUI
+} // namespace Zemlo::Testing

@@ -20,7 +20,9 @@
 
 #include <unistd.h>
 
-namespace VSTGUI {
+using namespace VSTGUI;
+
+namespace Zemlo::Testing {
 namespace {
 
 const std::string kDataFolder = SORVANE_UIDESC_TEST_DATA;
@@ -403,4 +405,4 @@ TEST_F (Description, NestingBeyondTheLimitIsMalformed)
 }
 
 } // namespace
-} // VSTGUI
+} // namespace Zemlo::Testing

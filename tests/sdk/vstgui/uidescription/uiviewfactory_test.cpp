@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace VSTGUI {
+using namespace VSTGUI;
+
+namespace Zemlo::Testing {
 namespace {
 
 // A creator whose apply records its name and answers what the test sets.
@@ -190,4 +192,4 @@ TEST (UIViewFactory, ALaterRegistrationReplacesAndOnlyTheOwnerUnregisters)
 }
 
 } // namespace
-} // VSTGUI
+} // namespace Zemlo::Testing

@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
@@ -348,4 +348,4 @@ TEST(Biquad, LowpassCutoffIsHeldBetween1HzAnd45PercentOfTheRate)
 }
 
 } // namespace
-} // namespace Zemlo
+} // namespace Zemlo::Testing

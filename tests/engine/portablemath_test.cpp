@@ -21,7 +21,7 @@
 #include <limits>
 #include <vector>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -328,4 +328,4 @@ TEST(PortableMath, ResultsKeepTheirBitsOnEveryPlatform)
 }
 
 } // namespace
-} // namespace Zemlo
+} // namespace Zemlo::Testing

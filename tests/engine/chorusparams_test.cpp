@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 TEST(ChorusParams, DefaultsAreMiddleSpeedShallowFullChorus)
@@ -79,4 +79,4 @@ TEST(ChorusParams, ModeStepsShiftTheRightLfoByUpToHalfACycle)
 }
 
 } // namespace
-} // namespace Zemlo
+} // namespace Zemlo::Testing

@@ -11,6 +11,7 @@
 
 using namespace Steinberg;
 
+namespace Zemlo::Testing {
 namespace {
 
 using WideString = std::basic_string<char16>;
@@ -366,3 +367,4 @@ TEST (PluginFactoryLifetime, ReleaseCanBeWrappedBySubclass)
 }
 
 } // namespace
+} // namespace Zemlo::Testing

@@ -15,7 +15,7 @@
 #include <limits>
 #include <vector>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 using TestSignals::Noise;
@@ -151,4 +151,4 @@ TEST(ReferenceIdentity, PairedLinesMatchTickForAnyModulation)
 }
 
 } // namespace
-} // namespace Zemlo
+} // namespace Zemlo::Testing

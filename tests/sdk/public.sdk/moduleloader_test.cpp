@@ -18,6 +18,7 @@
 using namespace Steinberg;
 using Zemlo::Hosting::ModuleLoader;
 
+namespace Zemlo::Testing {
 namespace {
 
 const std::string kBundle = SDK_TEST_BUNDLE;
@@ -65,7 +66,7 @@ class ModuleLoaderTest : public ::testing::Test
 protected:
     ModuleLoader loader {kBundle};
 
-    std::string journal () { return classText (loader.factory (), Zemlo::Testing::JournalClassUID); }
+    std::string journal () { return classText (loader.factory (), JournalClassUID); }
 };
 
 TEST_F (ModuleLoaderTest, LoadsTheModuleFromTheBundleLayout)
@@ -84,7 +85,7 @@ TEST_F (ModuleLoaderTest, LoadsTheModuleFromTheBundleLayout)
 TEST_F (ModuleLoaderTest, ModuleEntryRecordsTheModuleFile)
 {
     ASSERT_TRUE (loader.isLoaded ()) << loader.errorMessage ();
-    const std::string recorded = classText (loader.factory (), Zemlo::Testing::ModulePathClassUID);
+    const std::string recorded = classText (loader.factory (), ModulePathClassUID);
 #if SMTG_OS_WINDOWS
     // The full path as Windows spells it, with the bundle's folders separated by backslashes.
     const std::string tail = "\\SdkTestModule.vst3\\Contents\\x86_64-win\\SdkTestModule.vst3";
@@ -146,3 +147,4 @@ TEST (ModuleLoaderErrors, MissingEntryPointIsReported)
 }
 
 } // namespace
+} // namespace Zemlo::Testing

@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 using TestSignals::Noise;
@@ -370,4 +370,4 @@ TEST(ChorusEngine, RenderingFixtureKeepsItsBits)
 }
 
 } // namespace
-} // namespace Zemlo
+} // namespace Zemlo::Testing

@@ -7,6 +7,7 @@
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
+namespace Zemlo::Testing {
 namespace {
 
 // Shows the stored set-up, and can widen the sample sizes it accepts, as a plug-in would.
@@ -180,3 +181,4 @@ TEST_F (AudioEffectTest, ReportsNoLatencyTailOrContextNeeds)
 }
 
 } // namespace
+} // namespace Zemlo::Testing

@@ -48,7 +48,7 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 class WithoutMemory
@@ -135,4 +135,4 @@ TEST(AllocationFailure, ToleranceSwitchWithoutMemoryThrowsNothing)
 }
 
 } // namespace
-} // namespace Zemlo
+} // namespace Zemlo::Testing

@@ -12,6 +12,7 @@
 
 using namespace Steinberg;
 
+namespace Zemlo::Testing {
 namespace {
 
 std::string& journal ()
@@ -121,3 +122,4 @@ TEST_F (ModuleEntryTest, EntryRecordsTheHandleAndTheModuleFile)
 #endif
 
 } // namespace
+} // namespace Zemlo::Testing
