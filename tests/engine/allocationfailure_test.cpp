@@ -1,61 +1,26 @@
 // Without memory for its rings the engine must keep going: no exception leaves it, nothing is read
-// or written outside storage, and its blocks come out silent. This test binary replaces the
-// global allocation functions so that large requests can be refused on demand.
+// or written outside storage, and its blocks come out silent. Large requests are refused on
+// demand through the replaced global allocation functions.
 
 #include "engine/bbdline.h"
 #include "engine/chorusengine.h"
+#include "refusedallocations.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstddef>
 #include <vector>
-
-namespace {
-
-std::atomic<bool> refuseLargeRequests{false};
-constexpr std::size_t kLargeRequest = 4096; // a ring is 9 KB or more; the tests' own bookkeeping stays below
-
-void* allocate(std::size_t size)
-{
-    if (refuseLargeRequests.load() && size >= kLargeRequest)
-        throw std::bad_alloc();
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-
-void* allocateOrNull(std::size_t size) noexcept
-{
-    try {
-        return allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-} // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocateOrNull(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocateOrNull(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace Zemlo::Testing {
 namespace {
 
-class WithoutMemory
+// A ring is 9 KB or more; the tests' own bookkeeping stays below this.
+constexpr std::size_t kLargeRequest = 4096;
+
+class WithoutMemory : public RefuseLargeAllocations
 {
 public:
-    WithoutMemory() { refuseLargeRequests.store(true); }
-    ~WithoutMemory() { refuseLargeRequests.store(false); }
+    WithoutMemory() : RefuseLargeAllocations(kLargeRequest) {}
 };
 
 bool rendersSilence(ChorusEngine& engine, int n)
