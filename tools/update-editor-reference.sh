@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Remakes the editor's reference images in tests/editor/reference from the window that the built
+# Remakes the editor's reference images in tests/ui/reference from the window that the built
 # module draws now. Run it when the artwork (tools/artwork/generate.sh) or the drawing changes on
 # purpose, look at the new images, and commit them with the change.
 #
@@ -15,5 +15,5 @@ command -v ninja >/dev/null || generator=()
 [ -f "$build/CMakeCache.txt" ] || generator+=(-DCMAKE_BUILD_TYPE=Release)
 cmake -S "$repo" -B "$build" "${generator[@]}" >/dev/null
 cmake --build "$build" --target Sorvane sorvane_editor_tests -j4
-SORVANE_UPDATE_REFERENCE=1 "$build/tests/editor/sorvane_editor_tests" --gtest_filter='EditorWindow.*:DepthSwitch.*:Meters.*'
-echo "Look at $repo/tests/editor/reference/*.png before committing them."
+SORVANE_UPDATE_REFERENCE=1 "$build/tests/ui/sorvane_editor_tests" --gtest_filter='EditorWindow.*:DepthSwitch.*:Meters.*'
+echo "Look at $repo/tests/ui/reference/*.png before committing them."

@@ -4,6 +4,7 @@
 // input against silence.
 
 #include "engine/chorusengine.h"
+#include "hostblock.h"
 #include "hosting/parameterchanges.h"
 #include "plugin/sorvaneprocessor.h"
 
@@ -24,26 +25,20 @@ using namespace Steinberg::Vst;
 constexpr double kSampleRate = 48000.0;
 constexpr int32 kBlock = 512;
 
+std::vector<float> signal(double step)
+{
+    std::vector<float> samples(kBlock);
+    for (int32 i = 0; i < kBlock; ++i)
+        samples[static_cast<std::size_t>(i)] = static_cast<float>(0.5 * std::sin(step * i));
+    return samples;
+}
+
 struct StereoBuffers
 {
     std::vector<float> inL = signal(0.031);
     std::vector<float> inR = signal(0.047);
     std::vector<float> outL = std::vector<float>(kBlock);
     std::vector<float> outR = std::vector<float>(kBlock);
-
-    void fillInputs(float value)
-    {
-        std::fill(inL.begin(), inL.end(), value);
-        std::fill(inR.begin(), inR.end(), value);
-    }
-
-    static std::vector<float> signal(double step)
-    {
-        std::vector<float> samples(kBlock);
-        for (int32 i = 0; i < kBlock; ++i)
-            samples[static_cast<std::size_t>(i)] = static_cast<float>(0.5 * std::sin(step * i));
-        return samples;
-    }
 };
 
 void BM_BareEngine(benchmark::State& state)
@@ -64,28 +59,19 @@ void BM_BareEngine(benchmark::State& state)
 BENCHMARK(BM_BareEngine);
 
 // A processor set up and activated as a host would, with one stereo bus each way, an empty input
-// change list and an output list for the meters.
+// change list and an output list for the meters, on the engine benchmark's input.
 class HostedProcessor
 {
 public:
-    explicit HostedProcessor(StereoBuffers& buffers)
-        : inputs{buffers.inL.data(), buffers.inR.data()}, outputs{buffers.outL.data(), buffers.outR.data()}
+    HostedProcessor()
     {
         processor->initialize(nullptr);
         ProcessSetup setup{kRealtime, kSample32, kBlock, kSampleRate};
         processor->setupProcessing(setup);
         processor->setActive(true);
-        inBus.numChannels = 2;
-        inBus.channelBuffers32 = inputs;
-        outBus.numChannels = 2;
-        outBus.channelBuffers32 = outputs;
-        data.numSamples = kBlock;
-        data.numInputs = 1;
-        data.numOutputs = 1;
-        data.inputs = &inBus;
-        data.outputs = &outBus;
-        data.inputParameterChanges = &changes;
-        data.outputParameterChanges = &meters;
+        block.setInput(0, signal(0.031));
+        block.setInput(1, signal(0.047));
+        block.setChanges(&changes, &meters);
     }
 
     ~HostedProcessor()
@@ -95,31 +81,34 @@ public:
         processor->release();
     }
 
+    void fillInputs(float value)
+    {
+        block.fillInput(0, value);
+        block.fillInput(1, value);
+    }
+
     void processBlock()
     {
         meters.clear();
-        processor->process(data);
+        processor->process(block.data());
     }
+
+    const std::vector<float>& output(int32 channel) const { return block.output(channel); }
 
 private:
     Zemlo::SorvaneProcessor* processor = new Zemlo::SorvaneProcessor();
-    float* inputs[2];
-    float* outputs[2];
-    AudioBusBuffers inBus;
-    AudioBusBuffers outBus;
+    Zemlo::Testing::HostBlock block{2, 2, kBlock};
     Zemlo::Hosting::ParameterChanges changes;
     Zemlo::Hosting::ParameterChanges meters;
-    ProcessData data;
 };
 
 void BM_Processor(benchmark::State& state)
 {
-    StereoBuffers buffers;
-    HostedProcessor hosted(buffers);
+    HostedProcessor hosted;
     for (auto _ : state) {
         hosted.processBlock();
-        benchmark::DoNotOptimize(buffers.outL.data());
-        benchmark::DoNotOptimize(buffers.outR.data());
+        benchmark::DoNotOptimize(hosted.output(0).data());
+        benchmark::DoNotOptimize(hosted.output(1).data());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kBlock);
@@ -159,8 +148,7 @@ void BM_ProcessorOverEngine(benchmark::State& state)
     Zemlo::ChorusEngine engine;
     engine.prepare(kSampleRate, kBlock);
     const Zemlo::ChorusParams steps;
-    StereoBuffers processorBuffers;
-    HostedProcessor hosted(processorBuffers);
+    HostedProcessor hosted;
 
     timeInAlternation(
         state,
@@ -179,12 +167,10 @@ BENCHMARK(BM_ProcessorOverEngine)->UseManualTime();
 // engine's arithmetic.
 void BM_SubnormalOverSilence(benchmark::State& state)
 {
-    StereoBuffers silentBuffers;
-    silentBuffers.fillInputs(0.0f);
-    HostedProcessor silent(silentBuffers);
-    StereoBuffers subnormalBuffers;
-    subnormalBuffers.fillInputs(1e-40f);
-    HostedProcessor subnormal(subnormalBuffers);
+    HostedProcessor silent;
+    silent.fillInputs(0.0f);
+    HostedProcessor subnormal;
+    subnormal.fillInputs(1e-40f);
 
     timeInAlternation(state, [&] { silent.processBlock(); }, [&] { subnormal.processBlock(); });
 }

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Zemlo::test {
+namespace Zemlo::Testing {
 namespace {
 
 using Steinberg::IPtr;
@@ -21,7 +21,6 @@ using Steinberg::kResultOk;
 using Steinberg::tresult;
 using Steinberg::Vst::ParamID;
 using Steinberg::Vst::ParamValue;
-using Testing::RecordingComponentHandler;
 
 struct Steps
 {
@@ -206,4 +205,4 @@ TEST_F(ComponentState, OwnStateNeitherReadsNorWritesAByte)
 }
 
 } // namespace
-} // namespace Zemlo::test
+} // namespace Zemlo::Testing

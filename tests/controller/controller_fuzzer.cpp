@@ -18,6 +18,7 @@
 #include <cstring>
 #include <vector>
 
+namespace Zemlo::Testing {
 namespace {
 
 using namespace Steinberg;
@@ -109,6 +110,9 @@ void readAsValue(Vst::IEditController& edit, const std::uint8_t* data, std::size
 }
 
 } // namespace
+} // namespace Zemlo::Testing
+
+using namespace Zemlo::Testing;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

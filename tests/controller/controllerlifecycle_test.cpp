@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Zemlo::test {
+namespace Zemlo::Testing {
 namespace {
 
 using Steinberg::kResultFalse;
@@ -76,4 +76,4 @@ TEST(ControllerLifecycle, TerminateDropsTheParametersAndInitializeBuildsThemAnew
 }
 
 } // namespace
-} // namespace Zemlo::test
+} // namespace Zemlo::Testing

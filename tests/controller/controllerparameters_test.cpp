@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace Zemlo::test {
+namespace Zemlo::Testing {
 namespace {
 
 using Steinberg::IPtr;
@@ -157,4 +157,4 @@ TEST_F(ControllerParameters, AnswersTheInterfacesOfAnEditController)
 }
 
 } // namespace
-} // namespace Zemlo::test
+} // namespace Zemlo::Testing

@@ -13,10 +13,8 @@
 
 #include <string>
 
-namespace Zemlo::test {
+namespace Zemlo::Testing {
 
-using Testing::decodeField;
-using Testing::stateStream;
 
 inline Steinberg::IPtr<Steinberg::Vst::IEditController> makeController()
 {
@@ -47,4 +45,4 @@ inline std::string toAscii(const Steinberg::Vst::TChar* text)
     return ascii;
 }
 
-} // namespace Zemlo::test
+} // namespace Zemlo::Testing

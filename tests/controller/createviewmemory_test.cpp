@@ -1,10 +1,11 @@
 // createView of the built module when memory runs out part of the way: the host gets an editor or
-// null, never an exception, and an editor that could not be finished is not leaked. This test
-// binary replaces the global allocation functions, which the module's own calls reach too, so
-// that any one allocation can be refused.
+// null, never an exception, and an editor that could not be finished is not leaked. The global
+// allocation functions are replaced, and the module's own calls reach them too, so that any one
+// allocation can be refused.
 
 #include "hosting/moduleloader.h"
 #include "plugin/identifiers.h"
+#include "refusedallocations.h"
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 #include "pluginterfaces/base/smartpointer.h"
@@ -13,72 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-// The allocation that fails: how many more succeed before it, or -1 when none fails.
-std::atomic<long> allocationsBeforeRefusal{-1};
-std::atomic<bool> refused{false};
-
-void* allocate(std::size_t size)
-{
-    if (allocationsBeforeRefusal.load() >= 0 && allocationsBeforeRefusal.fetch_sub(1) == 0)
-    {
-        refused.store(true);
-        throw std::bad_alloc();
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-
-void* allocateOrNull(std::size_t size) noexcept
-{
-    try
-    {
-        return allocate(size);
-    }
-    catch (const std::bad_alloc&)
-    {
-        return nullptr;
-    }
-}
-
-} // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocateOrNull(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocateOrNull(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-
-namespace Zemlo::test {
+namespace Zemlo::Testing {
 namespace {
 
 using Steinberg::IPtr;
 using Steinberg::kResultOk;
-
-// Refuses the allocation that comes after `allowed` successful ones, while it lives.
-class RefuseOneAllocation
-{
-public:
-    explicit RefuseOneAllocation(long allowed)
-    {
-        refused.store(false);
-        allocationsBeforeRefusal.store(allowed);
-    }
-    ~RefuseOneAllocation() { allocationsBeforeRefusal.store(-1); }
-
-    bool happened() const { return refused.load(); }
-};
 
 class CreateViewWithoutMemory : public testing::Test
 {
@@ -139,4 +79,4 @@ TEST_F(CreateViewWithoutMemory, AnswersNullOrAWholeEditorWhicheverAllocationFail
 }
 
 } // namespace
-} // namespace Zemlo::test
+} // namespace Zemlo::Testing

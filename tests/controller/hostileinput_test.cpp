@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace Zemlo::test {
+namespace Zemlo::Testing {
 namespace {
 
 using Steinberg::IPtr;
@@ -242,4 +242,4 @@ TEST_F(HostileInput, ValueTextsNameTheStepThatIsPlayed)
 }
 
 } // namespace
-} // namespace Zemlo::test
+} // namespace Zemlo::Testing

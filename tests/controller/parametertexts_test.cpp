@@ -10,7 +10,7 @@
 #include <limits>
 #include <string>
 
-namespace Zemlo::test {
+namespace Zemlo::Testing {
 namespace {
 
 using Steinberg::IPtr;
@@ -204,4 +204,4 @@ TEST(DepthAndModeTyping, ReadTheNormalisedValueItself)
 }
 
 } // namespace
-} // namespace Zemlo::test
+} // namespace Zemlo::Testing

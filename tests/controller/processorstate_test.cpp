@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Zemlo::test {
+namespace Zemlo::Testing {
 namespace {
 
 using Steinberg::IPtr;
@@ -88,4 +88,4 @@ TEST(ProcessorAndControllerState, ControllerFollowsTheStepsTheProcessorHolds)
 }
 
 } // namespace
-} // namespace Zemlo::test
+} // namespace Zemlo::Testing

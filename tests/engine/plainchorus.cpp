@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 
 namespace {
 
@@ -62,4 +62,4 @@ void PlainChorus::process(const float* inL, const float* inR, float* outL, float
     }
 }
 
-} // namespace Zemlo
+} // namespace Zemlo::Testing

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 
 class PlainChorus
 {
@@ -39,4 +39,4 @@ private:
     double targetRate = 0.0;
 };
 
-} // namespace Zemlo
+} // namespace Zemlo::Testing

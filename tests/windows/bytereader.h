@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 
 class ByteReader
 {
@@ -60,4 +60,4 @@ private:
     bool failed = false;
 };
 
-} // namespace Zemlo
+} // namespace Zemlo::Testing

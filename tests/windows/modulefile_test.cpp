@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 constexpr uint32_t kResourceTypeVersion = 16;
@@ -203,4 +203,4 @@ TEST_F (ModuleFile, ManifestAsksToRunAsTheInvokerWithoutUiAccess)
 }
 
 } // namespace
-} // namespace Zemlo
+} // namespace Zemlo::Testing

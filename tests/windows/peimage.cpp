@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 constexpr size_t kDirectoryExport = 0;
@@ -222,4 +222,4 @@ std::optional<std::vector<uint8_t>> readFileBytes (const std::string& path)
     return std::vector<uint8_t> (std::istreambuf_iterator<char> (file), std::istreambuf_iterator<char> ());
 }
 
-} // namespace Zemlo
+} // namespace Zemlo::Testing

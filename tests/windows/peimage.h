@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 
 struct PeExports
 {
@@ -52,4 +52,4 @@ constexpr uint16_t kPeMachineAmd64 = 0x8664;
 constexpr uint16_t kPeCharacteristicDll = 0x2000;
 constexpr uint16_t kPeOptionalHeaderPe32Plus = 0x20b;
 
-} // namespace Zemlo
+} // namespace Zemlo::Testing

@@ -2,7 +2,7 @@
 
 #include "bytereader.h"
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 namespace {
 
 // Every node of the block: length, value length, type (1 text, 0 binary), a NUL-terminated
@@ -170,4 +170,4 @@ std::optional<VersionInfo> readVersionInfo (const std::vector<uint8_t>& block)
     return info;
 }
 
-} // namespace Zemlo
+} // namespace Zemlo::Testing

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace Zemlo {
+namespace Zemlo::Testing {
 
 struct FixedFileInfo
 {
@@ -63,4 +63,4 @@ std::optional<VersionInfo> readVersionInfo (const std::vector<uint8_t>& block);
 
 constexpr uint32_t kFixedFileInfoSignature = 0xFEEF04BDu;
 
-} // namespace Zemlo
+} // namespace Zemlo::Testing

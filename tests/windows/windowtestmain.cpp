@@ -6,14 +6,18 @@
 
 #include <iostream>
 
+namespace Zemlo::Testing {
 namespace {
 constexpr int kSkipped = 77;
 }
+} // namespace Zemlo::Testing
+
+using namespace Zemlo::Testing;
 
 int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
-    if (!Zemlo::Testing::HostWindow ().isOpen ())
+    if (!HostWindow ().isOpen ())
     {
         std::cout << "No window can be opened (no display): the window tests are skipped.\n";
         return kSkipped;

@@ -4,9 +4,10 @@
 #   run-tests.sh [<workdir>]     (default: $SORVANE_OUT, or <repository>/out)
 # The dependency prefix (<workdir>/build-win-deps) is kept between runs and rebuilt only when its
 # inputs change; the build is <workdir>/build-win with its own wine prefix inside it.
-# Every test folder that registers tests in the Windows build runs (the folders' own CMake files
-# leave out what has no meaning on Windows); SORVANE_WINDOWS_SUITES names the folders to run instead
-# (space-separated, relative to the repository). SORVANE_JOBS sets the parallelism. Tests labelled
+# Every top-level test folder (tests/engine, tests/plugin, tests/sdk, ...) whose tree registers
+# tests in the Windows build runs (the folders' own CMake files leave out what has no meaning on
+# Windows); SORVANE_WINDOWS_SUITES names the folders to run instead (space-separated, relative to
+# the repository, e.g. "tests/plugin tests/sdk/public.sdk"). SORVANE_JOBS sets the parallelism. Tests labelled
 # xvfb open real windows: they run last, inside xvfb-run.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -34,10 +35,10 @@ cmake -S "$here" -B "$build" -G Ninja \
   -DSORVANE_WINDOWS_DEPS="$deps" -DCMAKE_BUILD_TYPE=Release \
   -DSORVANE_BUILD_BENCH=OFF -DSORVANE_BUILD_TOOLS=OFF > "$build/configure.log" 2>&1 \
   || { cat "$build/configure.log"; exit 1; }
-# A folder registers tests when its CTest file adds a test or includes the list that test
-# discovery writes.
+# A folder registers tests when a CTest file in it or below adds a test or includes the list that
+# test discovery writes.
 registers_tests() {
-  grep -qE '^(add_test|include|subdirs)\(' "$build/$1/CTestTestfile.cmake" 2> /dev/null
+  grep -rqsE --include=CTestTestfile.cmake '^(add_test|include)\(' "$build/$1"
 }
 if [ -n "${SORVANE_WINDOWS_SUITES:-}" ]; then
   suites=($SORVANE_WINDOWS_SUITES)
@@ -82,7 +83,7 @@ done
 # server goes first.
 window_suites=()
 for suite in "${present[@]}"; do
-  if grep -qs 'LABELS "xvfb"' "$build/$suite/CTestTestfile.cmake"; then window_suites+=("$suite"); fi
+  if grep -rqs --include=CTestTestfile.cmake 'LABELS "xvfb"' "$build/$suite"; then window_suites+=("$suite"); fi
 done
 if [ ${#window_suites[@]} -gt 0 ]; then
   stage "Windows tests in real windows (wine on Xvfb)"
