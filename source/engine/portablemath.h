@@ -7,7 +7,7 @@
 // with SSE2 arithmetic and no contraction of multiplies and adds (the project's -ffp-contract=off)
 // every compiler and optimisation level evaluates them alike.
 //
-// Each result lies within 1 ulp of the exact value (tests/engine/portablemathtest.cpp measures the
+// Each result lies within 1 ulp of the exact value (tests/engine/portablemath_test.cpp measures the
 // error); most are the correctly rounded value.
 
 namespace Zemlo::PortableMath {

@@ -18,7 +18,7 @@ public:
 
     const ProcessSetup& storedSetup () const { return processSetup; }
 
-    tresult PLUGIN_API canProcessSampleSize (int32 symbolicSampleSize) SMTG_OVERRIDE
+    tresult PLUGIN_API canProcessSampleSize (int32 symbolicSampleSize) override
     {
         if (accept64 && symbolicSampleSize == kSample64)
             return kResultTrue;
