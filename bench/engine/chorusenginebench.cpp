@@ -52,7 +52,8 @@ void processBlocks(benchmark::State& state)
     }
 
     const double samples = static_cast<double>(state.iterations()) * block;
-    state.counters["per_sample"] = benchmark::Counter(samples, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_sample"]
+        = benchmark::Counter(samples, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["realtime"] = benchmark::Counter(samples / rate, benchmark::Counter::kIsRate);
     state.SetItemsProcessed(static_cast<std::int64_t>(samples));
 }

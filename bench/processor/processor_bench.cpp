@@ -49,7 +49,8 @@ void BM_BareEngine(benchmark::State& state)
     const Zemlo::ChorusParams steps;
     for (auto _ : state) {
         engine.setParams(steps);
-        engine.process(buffers.inL.data(), buffers.inR.data(), buffers.outL.data(), buffers.outR.data(), kBlock);
+        engine.process(buffers.inL.data(), buffers.inR.data(), buffers.outL.data(), buffers.outR.data(),
+                       kBlock);
         benchmark::DoNotOptimize(buffers.outL.data());
         benchmark::DoNotOptimize(buffers.outR.data());
         benchmark::ClobberMemory();
@@ -136,8 +137,9 @@ void timeInAlternation(benchmark::State& state, Baseline&& baseline, Measured&& 
         measuredTime += end - middle;
         state.SetIterationTime(std::chrono::duration<double>(end - middle).count());
     }
-    state.counters["added_pct"] =
-        (std::chrono::duration<double>(measuredTime) / std::chrono::duration<double>(baselineTime) - 1.0) * 100.0;
+    state.counters["added_pct"]
+        = (std::chrono::duration<double>(measuredTime) / std::chrono::duration<double>(baselineTime) - 1.0)
+        * 100.0;
 }
 
 // The engine and the processor in alternation: the time is the processor's per block, and
@@ -172,7 +174,8 @@ void BM_SubnormalOverSilence(benchmark::State& state)
     HostedProcessor subnormal;
     subnormal.fillInputs(1e-40f);
 
-    timeInAlternation(state, [&] { silent.processBlock(); }, [&] { subnormal.processBlock(); });
+    timeInAlternation(
+        state, [&] { silent.processBlock(); }, [&] { subnormal.processBlock(); });
 }
 BENCHMARK(BM_SubnormalOverSilence)->UseManualTime();
 

@@ -23,8 +23,7 @@ public:
     // and not-a-number by the C library's names, so that every text fits.
     void toString(ParamValue valueNormalized, Steinberg::Vst::String128 string) const override
     {
-        if (std::isfinite(valueNormalized) && std::fabs(valueNormalized) < kLargestFixedPointValue)
-        {
+        if (std::isfinite(valueNormalized) && std::fabs(valueNormalized) < kLargestFixedPointValue) {
             Parameter::toString(valueNormalized, string);
             return;
         }

@@ -27,13 +27,11 @@ public:
     {
         Steinberg::UString target(string, str16BufferSize(Steinberg::Vst::String128));
         const int32 step = normalizedToStep(valueNormalized, kMaxStep);
-        if (step == 0)
-        {
+        if (step == 0) {
             target.fromAscii("VIB");
             return;
         }
-        if (step == kMaxStep)
-        {
+        if (step == kMaxStep) {
             target.fromAscii("CHORUS");
             return;
         }

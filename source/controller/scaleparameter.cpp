@@ -30,11 +30,9 @@ int32 nearestStepOfScaleValue(double typed)
         typed = kSpeedScaleTop;
     int32 nearest = 0;
     double nearestDistance = std::fabs(scaleValueOfStep(0) - typed);
-    for (int32 step = 1; step <= kMaxStep; ++step)
-    {
+    for (int32 step = 1; step <= kMaxStep; ++step) {
         const double distance = std::fabs(scaleValueOfStep(step) - typed);
-        if (distance < nearestDistance)
-        {
+        if (distance < nearestDistance) {
             nearest = step;
             nearestDistance = distance;
         }

@@ -56,13 +56,10 @@ Steinberg::FUnknown* SorvaneController::createInstance(void* /*context*/)
 {
     // The base's constructor may allocate the SDK's update handler on first use; a failure there
     // must not leave the module either.
-    try
-    {
+    try {
         auto* controller = new (std::nothrow) SorvaneController;
         return controller ? static_cast<Steinberg::Vst::IEditController*>(controller) : nullptr;
-    }
-    catch (const std::bad_alloc&)
-    {
+    } catch (const std::bad_alloc&) {
         return nullptr;
     }
 }
@@ -106,7 +103,8 @@ void SorvaneController::addMeterParameters()
 
 void SorvaneController::addMeterParameter(const Steinberg::Vst::TChar* title, ParamID id)
 {
-    parameters.addParameter(describeParameter(makeMeterParameter(), {title, id, 0, 0.0, ParameterInfo::kIsReadOnly}));
+    parameters.addParameter(
+        describeParameter(makeMeterParameter(), {title, id, 0, 0.0, ParameterInfo::kIsReadOnly}));
 }
 
 // The editor starts without a delegate: the controller is none. Its zoom is recorded now and
@@ -117,14 +115,11 @@ Steinberg::IPlugView* PLUGIN_API SorvaneController::createView(Steinberg::FIDStr
     if (!name || std::strcmp(name, Steinberg::Vst::ViewType::kEditor) != 0)
         return nullptr;
     VornEditor* editor = nullptr;
-    try
-    {
+    try {
         editor = new VornEditor(this, "view", "sorvaneeditor.uidesc");
         editor->setAllowedZoomFactors({std::begin(kZoomFactors), std::end(kZoomFactors)});
         editor->setZoomFactor(kInitialZoomFactor);
-    }
-    catch (const std::bad_alloc&)
-    {
+    } catch (const std::bad_alloc&) {
         if (editor)
             editor->release();
         return nullptr;

@@ -17,7 +17,8 @@ bool scanTypedNumber(const Steinberg::Vst::TChar* text, double& number);
 class TypedNumberParameter : public Steinberg::Vst::Parameter
 {
 public:
-    bool fromString(const Steinberg::Vst::TChar* string, Steinberg::Vst::ParamValue& valueNormalized) const override
+    bool fromString(const Steinberg::Vst::TChar* string,
+                    Steinberg::Vst::ParamValue& valueNormalized) const override
     {
         return scanTypedNumber(string, valueNormalized);
     }

@@ -15,8 +15,8 @@ namespace {
 // exp(-2 pi 4200 / rate) is the pole of the noise low-pass.
 constexpr double kNoisePoleTimesRate = 26389.37829015426;
 
-constexpr double kLongestStoredSamples =
-    static_cast<double>(std::numeric_limits<std::int32_t>::max() - kRingMargin);
+constexpr double kLongestStoredSamples
+    = static_cast<double>(std::numeric_limits<std::int32_t>::max() - kRingMargin);
 
 // A NaN clock gives the lowest.
 double limitedClock(double clock)

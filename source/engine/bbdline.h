@@ -25,7 +25,7 @@ inline double usableSampleRate(double sampleRate)
 // or shorter. The line's envelopes use it, and so do the engine's smoothing and LFO shaping.
 float onePoleCoefficient(double sampleRate, double seconds);
 
-constexpr std::int32_t kBbdStages = 1024;      // delay = stages / (2 * clock)
+constexpr std::int32_t kBbdStages = 1024; // delay = stages / (2 * clock)
 constexpr double kMinClockHz = 10000.0;
 constexpr double kMaxClockHz = 100000.0;
 constexpr double kInitialClockHz = 85000.0;
@@ -55,7 +55,7 @@ constexpr float kPositiveDrive = 1.18f;
 constexpr float kNegativeDrive = 1.0f;
 constexpr float kSaturationGain = 1.35f;
 constexpr float kNoiseGain = 5.5e-5f;
-constexpr float kHissGain = 1.3969839e-15f;   // 3e-6 per full-scale generator output
+constexpr float kHissGain = 1.3969839e-15f; // 3e-6 per full-scale generator output
 
 static_assert(kCompanderScale == static_cast<float>(1.0 / 0.18), "compander scale");
 static_assert(kCompressorGain == static_cast<float>(1.0 / 1.35), "compressor gain");
@@ -93,17 +93,17 @@ struct BbdLine
     std::int32_t stages = kBbdStages;
     std::int32_t length = 1;
     std::int32_t writePos = 0;
-    double clockHz = kInitialClockHz;     // of the last tick
-    float delaySamples = 64.0f;           // of the last tick
-    float envIn = kEnvelopeFloor;         // compressor
-    float envOut = kEnvelopeFloor;        // expander
+    double clockHz = kInitialClockHz; // of the last tick
+    float delaySamples = 64.0f;       // of the last tick
+    float envIn = kEnvelopeFloor;     // compressor
+    float envOut = kEnvelopeFloor;    // expander
     float attackCoef = 1.0f;
     float releaseCoef = 1.0f;
     Biquad input1;
     Biquad input2;
     Biquad output1;
     Biquad output2;
-    double lastReconCutoff = 0.0;         // 0: never designed
+    double lastReconCutoff = 0.0; // 0: never designed
     std::uint32_t noiseState = 0x9E3779B9u;
     float noiseFiltered = 0.0f;
     float noiseCoef = 0.0f;

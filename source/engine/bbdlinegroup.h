@@ -196,7 +196,8 @@ inline void BbdLineGroup::store() const
 inline void BbdLineGroup::loadReconstruction()
 {
     lastReconCutoff = Lanes::gather(lines, [](const BbdLine& l) { return l.lastReconCutoff; });
-    redesignDistance = Lanes::gather(lines, [](const BbdLine& l) { return kRedesignThreshold * l.lastReconCutoff; });
+    redesignDistance
+        = Lanes::gather(lines, [](const BbdLine& l) { return kRedesignThreshold * l.lastReconCutoff; });
     output1.takeCoefficients(gatherSection([](const BbdLine& l) -> const Biquad& { return l.output1; }));
     output2.takeCoefficients(gatherSection([](const BbdLine& l) -> const Biquad& { return l.output2; }));
 }
@@ -337,11 +338,13 @@ void BbdLineGroup::secondHalves(int begin, int end, const Outputs& outputs)
 
         // The delay is at most length - 4, so one wrap brings the read position into the ring;
         // rounding may land it on `length` itself, which the taps' modulo covers.
-        const F p = Lanes::wrapBelowZero(Lanes::splat(static_cast<float>(position)) - handover.delay[i], wrapLength);
+        const F p = Lanes::wrapBelowZero(Lanes::splat(static_cast<float>(position)) - handover.delay[i],
+                                         wrapLength);
         F t;
         const Lanes::Taps taps = Lanes::readTaps(ring, size, p, t);
         const F a3 = ((oneAndHalf * taps.x0 - half * taps.xm1) - oneAndHalf * taps.x1) + half * taps.x2;
-        const F a2 = ((taps.xm1 - Lanes::constant(2.5f) * taps.x0) + Lanes::constant(2.0f) * taps.x1) - half * taps.x2;
+        const F a2 = ((taps.xm1 - Lanes::constant(2.5f) * taps.x0) + Lanes::constant(2.0f) * taps.x1)
+            - half * taps.x2;
         const F a1 = half * taps.x1 - half * taps.xm1;
         const F y = ((a3 * t + a2) * t + a1) * t + taps.x0;
         position = position + 1 >= size ? 0 : position + 1;

@@ -96,7 +96,8 @@ struct LfoState
     bool isSteady(const LfoTargets& t) const
     {
         const auto inUnit = [](double x) { return x >= 0.0 && x < 1.0; };
-        return isSettled(t) && inUnit(phase) && inUnit(increment(t)) && inUnit(static_cast<double>(phaseOffset));
+        return isSettled(t) && inUnit(phase) && inUnit(increment(t))
+            && inUnit(static_cast<double>(phaseOffset));
     }
 };
 
@@ -108,11 +109,10 @@ class Modulation
 {
 public:
     Modulation(const LfoState& state, const LfoTargets& targets, const float* inL, const float* inR)
-        : t(targets), left(inL), right(inR), depth(state.depth), phaseOffset(state.phaseOffset), rate(state.rate),
-          phase(state.phase), lfo(state.lfo), increment(state.increment(targets)),
+        : t(targets), left(inL), right(inR), depth(state.depth), phaseOffset(state.phaseOffset),
+          rate(state.rate), phase(state.phase), lfo(state.lfo), increment(state.increment(targets)),
           depthLanes(PairLanes::splat(static_cast<double>(state.depth)))
-    {
-    }
+    {}
 
     void next(float& input, FloatPair& lfoLanes, DoublePair& depthOut)
     {
@@ -157,8 +157,8 @@ private:
 };
 
 template <bool kSteady>
-void renderChunk(BbdLineGroup& lines, LfoState& state, const LfoTargets& targets, const float* inL, const float* inR,
-                 int count, bool noiseOn, const BbdLineGroup::Outputs& out)
+void renderChunk(BbdLineGroup& lines, LfoState& state, const LfoTargets& targets, const float* inL,
+                 const float* inR, int count, bool noiseOn, const BbdLineGroup::Outputs& out)
 {
     Modulation<kSteady> feed(state, targets, inL, inR);
     lines.run(count, feed, noiseOn, out);
@@ -245,8 +245,13 @@ void ChorusEngine::process(const float* inL, const float* inR, float* outL, floa
 void ChorusEngine::renderBlock(const float* inL, const float* inR, float* outL, float* outR, std::int32_t n)
 {
     BbdLineGroup lines({&left, &right});
-    const LfoTargets targets = {targetDepth, targetPhaseOffset, targetRate, smoothCoef,
-                                static_cast<double>(smoothCoef), PairLanes::splat(lfoShapeCoef), lfoSampleRate};
+    const LfoTargets targets = {targetDepth,
+                                targetPhaseOffset,
+                                targetRate,
+                                smoothCoef,
+                                static_cast<double>(smoothCoef),
+                                PairLanes::splat(lfoShapeCoef),
+                                lfoSampleRate};
     LfoState state = {depth, phaseOffset, rate, lfoPhase, {_mm_setr_ps(lfoLeft, lfoRight, 0.0f, 0.0f)}};
     for (std::int32_t done = 0; done < n;) {
         const int count = static_cast<int>(std::min<std::int32_t>(BbdLineGroup::kChunk, n - done));

@@ -72,7 +72,7 @@ private:
     BbdLine left;
     BbdLine right;
     double lfoSampleRate = kDefaultSampleRate;
-    double lfoPhase = 0.0;  // cycles, in [0, 1)
+    double lfoPhase = 0.0; // cycles, in [0, 1)
     float lfoShapeCoef = 1.0f;
     float phaseOffset = 0.5f;
     float targetPhaseOffset = 0.5f;

@@ -46,7 +46,10 @@ struct ScalarDoubleOps
     {
         return fromBits((bitsOf(shifted) << kMantissaBits) + (std::uint64_t{kExponentBias} << kMantissaBits));
     }
-    static double withSignOf(double magnitude, double x) { return fromBits(bitsOf(magnitude) | (bitsOf(x) & kSignBit)); }
+    static double withSignOf(double magnitude, double x)
+    {
+        return fromBits(bitsOf(magnitude) | (bitsOf(x) & kSignBit));
+    }
 };
 
 // ---- Double-double arithmetic: a value carried as hi + lo, |lo| at most half an ulp of hi. ----
@@ -208,8 +211,8 @@ DoubleDouble logOf(double x)
         e += 1;
     }
 
-    const double numerator = m - 1.0;                        // exact
-    const DoubleDouble denominator = quickTwoSum(1.0, m);   // m + 1, exact
+    const double numerator = m - 1.0;                     // exact
+    const DoubleDouble denominator = quickTwoSum(1.0, m); // m + 1, exact
     const DoubleDouble f = divide(numerator, denominator);
     const DoubleDouble f2 = multiply(f, f);
 
@@ -259,8 +262,8 @@ ReducedAngle reduce(double x)
 {
     const double shifted = x * kTwoOverPi + kRoundingShift;
     const double n = shifted - kRoundingShift;
-    const double r1 = x - n * kHalfPi1;     // exact
-    const double part2 = n * kHalfPi2;      // exact
+    const double r1 = x - n * kHalfPi1; // exact
+    const double part2 = n * kHalfPi2;  // exact
     const double r2 = r1 - part2;
     const double r2Error = (r1 - r2) - part2;
     const double part3 = n * kHalfPi3 - r2Error;

@@ -20,8 +20,14 @@
 
 namespace Zemlo {
 
-struct DoubleMaskPair { __m128d v; };
-struct FloatMaskPair { __m128 v; };
+struct DoubleMaskPair
+{
+    __m128d v;
+};
+struct FloatMaskPair
+{
+    __m128 v;
+};
 
 struct DoublePair
 {
@@ -39,47 +45,128 @@ struct BitsPair
     __m128i v;
 };
 
-inline DoublePair operator+(DoublePair a, DoublePair b) { return {_mm_add_pd(a.v, b.v)}; }
-inline DoublePair operator-(DoublePair a, DoublePair b) { return {_mm_sub_pd(a.v, b.v)}; }
-inline DoublePair operator*(DoublePair a, DoublePair b) { return {_mm_mul_pd(a.v, b.v)}; }
-inline DoublePair operator/(DoublePair a, DoublePair b) { return {_mm_div_pd(a.v, b.v)}; }
-inline DoubleMaskPair operator<(DoublePair a, DoublePair b) { return {_mm_cmplt_pd(a.v, b.v)}; }
-inline DoubleMaskPair operator>=(DoublePair a, DoublePair b) { return {_mm_cmpge_pd(a.v, b.v)}; }
-inline DoublePair greaterOf(DoublePair a, DoublePair b) { return {_mm_max_pd(a.v, b.v)}; }
-inline DoublePair lesserOf(DoublePair a, DoublePair b) { return {_mm_min_pd(a.v, b.v)}; }
-inline DoublePair magnitude(DoublePair x) { return {_mm_andnot_pd(_mm_set1_pd(-0.0), x.v)}; }
+inline DoublePair operator+(DoublePair a, DoublePair b)
+{
+    return {_mm_add_pd(a.v, b.v)};
+}
+inline DoublePair operator-(DoublePair a, DoublePair b)
+{
+    return {_mm_sub_pd(a.v, b.v)};
+}
+inline DoublePair operator*(DoublePair a, DoublePair b)
+{
+    return {_mm_mul_pd(a.v, b.v)};
+}
+inline DoublePair operator/(DoublePair a, DoublePair b)
+{
+    return {_mm_div_pd(a.v, b.v)};
+}
+inline DoubleMaskPair operator<(DoublePair a, DoublePair b)
+{
+    return {_mm_cmplt_pd(a.v, b.v)};
+}
+inline DoubleMaskPair operator>=(DoublePair a, DoublePair b)
+{
+    return {_mm_cmpge_pd(a.v, b.v)};
+}
+inline DoublePair greaterOf(DoublePair a, DoublePair b)
+{
+    return {_mm_max_pd(a.v, b.v)};
+}
+inline DoublePair lesserOf(DoublePair a, DoublePair b)
+{
+    return {_mm_min_pd(a.v, b.v)};
+}
+inline DoublePair magnitude(DoublePair x)
+{
+    return {_mm_andnot_pd(_mm_set1_pd(-0.0), x.v)};
+}
 inline DoublePair select(DoubleMaskPair m, DoublePair a, DoublePair b)
 {
     return {_mm_or_pd(_mm_and_pd(m.v, a.v), _mm_andnot_pd(m.v, b.v))};
 }
-inline DoubleMaskPair operator&(DoubleMaskPair a, DoubleMaskPair b) { return {_mm_and_pd(a.v, b.v)}; }
-inline bool allLanes(DoubleMaskPair m) { return _mm_movemask_pd(m.v) == 3; }
+inline DoubleMaskPair operator&(DoubleMaskPair a, DoubleMaskPair b)
+{
+    return {_mm_and_pd(a.v, b.v)};
+}
+inline bool allLanes(DoubleMaskPair m)
+{
+    return _mm_movemask_pd(m.v) == 3;
+}
 
-inline FloatPair operator+(FloatPair a, FloatPair b) { return {_mm_add_ps(a.v, b.v)}; }
-inline FloatPair operator-(FloatPair a, FloatPair b) { return {_mm_sub_ps(a.v, b.v)}; }
-inline FloatPair operator*(FloatPair a, FloatPair b) { return {_mm_mul_ps(a.v, b.v)}; }
-inline FloatPair operator/(FloatPair a, FloatPair b) { return {_mm_div_ps(a.v, b.v)}; }
-inline FloatMaskPair operator<(FloatPair a, FloatPair b) { return {_mm_cmplt_ps(a.v, b.v)}; }
-inline FloatMaskPair operator>(FloatPair a, FloatPair b) { return {_mm_cmpgt_ps(a.v, b.v)}; }
-inline FloatPair greaterOf(FloatPair a, FloatPair b) { return {_mm_max_ps(a.v, b.v)}; }
-inline FloatPair lesserOf(FloatPair a, FloatPair b) { return {_mm_min_ps(a.v, b.v)}; }
-inline FloatPair magnitude(FloatPair x) { return {_mm_andnot_ps(_mm_setr_ps(-0.0f, -0.0f, 0.0f, 0.0f), x.v)}; }
-inline FloatPair squareRoot(FloatPair x) { return {_mm_sqrt_ps(x.v)}; }
+inline FloatPair operator+(FloatPair a, FloatPair b)
+{
+    return {_mm_add_ps(a.v, b.v)};
+}
+inline FloatPair operator-(FloatPair a, FloatPair b)
+{
+    return {_mm_sub_ps(a.v, b.v)};
+}
+inline FloatPair operator*(FloatPair a, FloatPair b)
+{
+    return {_mm_mul_ps(a.v, b.v)};
+}
+inline FloatPair operator/(FloatPair a, FloatPair b)
+{
+    return {_mm_div_ps(a.v, b.v)};
+}
+inline FloatMaskPair operator<(FloatPair a, FloatPair b)
+{
+    return {_mm_cmplt_ps(a.v, b.v)};
+}
+inline FloatMaskPair operator>(FloatPair a, FloatPair b)
+{
+    return {_mm_cmpgt_ps(a.v, b.v)};
+}
+inline FloatPair greaterOf(FloatPair a, FloatPair b)
+{
+    return {_mm_max_ps(a.v, b.v)};
+}
+inline FloatPair lesserOf(FloatPair a, FloatPair b)
+{
+    return {_mm_min_ps(a.v, b.v)};
+}
+inline FloatPair magnitude(FloatPair x)
+{
+    return {_mm_andnot_ps(_mm_setr_ps(-0.0f, -0.0f, 0.0f, 0.0f), x.v)};
+}
+inline FloatPair squareRoot(FloatPair x)
+{
+    return {_mm_sqrt_ps(x.v)};
+}
 // b ^ (m & (a ^ b)): with a and b fixed over a loop, a ^ b is worked out once before it.
 inline FloatPair select(FloatMaskPair m, FloatPair a, FloatPair b)
 {
     return {_mm_xor_ps(b.v, _mm_and_ps(m.v, _mm_xor_ps(a.v, b.v)))};
 }
 
-inline FloatPair narrow(DoublePair x) { return {_mm_cvtpd_ps(x.v)}; }
-inline DoublePair widen(FloatPair x) { return {_mm_cvtps_pd(x.v)}; }
-inline FloatPair signedToFloat(BitsPair bits) { return {_mm_cvtepi32_ps(bits.v)}; }
+inline FloatPair narrow(DoublePair x)
+{
+    return {_mm_cvtpd_ps(x.v)};
+}
+inline DoublePair widen(FloatPair x)
+{
+    return {_mm_cvtps_pd(x.v)};
+}
+inline FloatPair signedToFloat(BitsPair bits)
+{
+    return {_mm_cvtepi32_ps(bits.v)};
+}
 
-inline BitsPair operator^(BitsPair a, BitsPair b) { return {_mm_xor_si128(a.v, b.v)}; }
+inline BitsPair operator^(BitsPair a, BitsPair b)
+{
+    return {_mm_xor_si128(a.v, b.v)};
+}
 template <int kBits>
-BitsPair shiftLeft(BitsPair x) { return {_mm_slli_epi32(x.v, kBits)}; }
+BitsPair shiftLeft(BitsPair x)
+{
+    return {_mm_slli_epi32(x.v, kBits)};
+}
 template <int kBits>
-BitsPair shiftRight(BitsPair x) { return {_mm_srli_epi32(x.v, kBits)}; }
+BitsPair shiftRight(BitsPair x)
+{
+    return {_mm_srli_epi32(x.v, kBits)};
+}
 
 // What TanhKernel needs, lane by lane.
 struct PairDoubleOps
@@ -153,14 +240,20 @@ struct SsePairLanes
     // The saturation's tanh of both lanes, the same bits as PortableMath::tanhf of each.
     static FloatPair tanh(FloatPair x) { return narrow(TanhKernel::tanhOfWidened<PairDoubleOps>(widen(x))); }
 
-    static double laneValue(DoublePair x, int k) { return _mm_cvtsd_f64(k == 0 ? x.v : _mm_unpackhi_pd(x.v, x.v)); }
+    static double laneValue(DoublePair x, int k)
+    {
+        return _mm_cvtsd_f64(k == 0 ? x.v : _mm_unpackhi_pd(x.v, x.v));
+    }
     static float laneValue(FloatPair x, int k)
     {
         return _mm_cvtss_f32(k == 0 ? x.v : _mm_shuffle_ps(x.v, x.v, 0x55));
     }
 
     // Lane k to p[k].
-    static void storeLanes(float* p, FloatPair x) { _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(x.v)); }
+    static void storeLanes(float* p, FloatPair x)
+    {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(x.v));
+    }
     static FloatPair loadLanes(const float* p)
     {
         return {_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)))};
@@ -202,8 +295,8 @@ struct SsePairLanes
         fraction = {_mm_sub_ps(p.v, _mm_cvtepi32_ps(i))};
         const __m128 first = tapsFrom(rings[0], length, _mm_cvtsi128_si32(i));
         const __m128 second = tapsFrom(rings[1], length, _mm_cvtsi128_si32(_mm_shuffle_epi32(i, 0x55)));
-        const __m128 low = _mm_unpacklo_ps(first, second);   // xm1 xm1 x0 x0
-        const __m128 high = _mm_unpackhi_ps(first, second);  // x1 x1 x2 x2
+        const __m128 low = _mm_unpacklo_ps(first, second);  // xm1 xm1 x0 x0
+        const __m128 high = _mm_unpackhi_ps(first, second); // x1 x1 x2 x2
         return {{low}, {_mm_movehl_ps(low, low)}, {high}, {_mm_movehl_ps(high, high)}};
     }
 
@@ -215,8 +308,10 @@ private:
         const std::uint32_t oldest = static_cast<std::uint32_t>(i) - 1u;
         if (oldest < static_cast<std::uint32_t>(length - 3))
             return _mm_loadu_ps(ring + oldest);
-        const auto wrapped = [length](std::int32_t index) { return index >= length ? index - length : index; };
-        return _mm_setr_ps(ring[i == 0 ? length - 1 : i - 1], ring[wrapped(i)], ring[wrapped(i + 1)], ring[wrapped(i + 2)]);
+        const auto wrapped
+            = [length](std::int32_t index) { return index >= length ? index - length : index; };
+        return _mm_setr_ps(ring[i == 0 ? length - 1 : i - 1], ring[wrapped(i)], ring[wrapped(i + 1)],
+                           ring[wrapped(i + 2)]);
     }
 };
 

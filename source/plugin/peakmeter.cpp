@@ -9,8 +9,7 @@ float meterValue(float peak)
     const double magnitude = std::fabs(static_cast<double>(peak));
     if (!(magnitude > 0.0))
         return 0.0f;
-    const double value =
-        (20.0 * std::log10(magnitude) - kMeterMinDb) * (1.0 / (kMeterMaxDb - kMeterMinDb));
+    const double value = (20.0 * std::log10(magnitude) - kMeterMinDb) * (1.0 / (kMeterMaxDb - kMeterMinDb));
     if (!(value >= 0.0))
         return 0.0f;
     if (value > 1.0)

@@ -26,7 +26,8 @@ std::mutex factoryMutex;
 
 std::atomic<int> classRecordsBuilt{0};
 
-const PFactoryInfo kFactoryInfo(SORVANE_VENDOR, SORVANE_VENDOR_URL, SORVANE_VENDOR_EMAIL, PFactoryInfo::kUnicode);
+const PFactoryInfo kFactoryInfo(SORVANE_VENDOR, SORVANE_VENDOR_URL, SORVANE_VENDOR_EMAIL,
+                                PFactoryInfo::kUnicode);
 
 constexpr const char8* kClassVersion = SORVANE_VERSION_STR;
 // The version of the SDK this module is compiled against, as that SDK states it.
@@ -80,8 +81,7 @@ void registerClasses(CPluginFactory& factory)
 IPluginFactory* acquireFactory()
 {
     std::lock_guard<std::mutex> lock(factoryMutex);
-    if (gPluginFactory != nullptr)
-    {
+    if (gPluginFactory != nullptr) {
         gPluginFactory->addRef();
         return gPluginFactory;
     }
@@ -107,12 +107,9 @@ SMTG_EXPORT_SYMBOL IPluginFactory* PLUGIN_API GetPluginFactory()
 {
     // Taking the lock is the one step that can throw; the host then gets no factory instead of
     // an exception across the module boundary.
-    try
-    {
+    try {
         return Zemlo::acquireFactory();
-    }
-    catch (const std::system_error&)
-    {
+    } catch (const std::system_error&) {
         return nullptr;
     }
 }

@@ -37,8 +37,8 @@ bool busCarriesAudio(const AudioBusBuffers& bus)
 bool blockCarriesAudio(const ProcessData& data)
 {
     return data.symbolicSampleSize == kSample32 && data.numInputs > 0 && data.numOutputs > 0
-           && data.inputs != nullptr && data.outputs != nullptr && data.numSamples > 0
-           && busCarriesAudio(data.inputs[0]) && busCarriesAudio(data.outputs[0]);
+        && data.inputs != nullptr && data.outputs != nullptr && data.numSamples > 0
+        && busCarriesAudio(data.inputs[0]) && busCarriesAudio(data.outputs[0]);
 }
 
 void writeSilence(AudioBusBuffers& bus, int32 numSamples)
@@ -186,7 +186,8 @@ bool SorvaneProcessor::ensureScratchLength(int32 numSamples)
 
 // Peaks are written only here, on the audio thread, and activation clears them between blocks, so
 // each is followed in a local and stored once; the three followers run side by side.
-void SorvaneProcessor::followPeaks(const float* inputMix, const float* outL, const float* outR, int32 numSamples)
+void SorvaneProcessor::followPeaks(const float* inputMix, const float* outL, const float* outR,
+                                   int32 numSamples)
 {
     float peakIn = inputPeak.load(std::memory_order_relaxed);
     float peakL = outputPeakL.load(std::memory_order_relaxed);

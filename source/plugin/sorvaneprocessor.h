@@ -43,7 +43,8 @@ private:
     // Stores the step of Speed, Depth or Mode from a normalised value; other IDs are ignored.
     void applyParameterStep(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value);
     bool ensureScratchLength(Steinberg::int32 numSamples);
-    void followPeaks(const float* inputMix, const float* outL, const float* outR, Steinberg::int32 numSamples);
+    void followPeaks(const float* inputMix, const float* outL, const float* outR,
+                     Steinberg::int32 numSamples);
     void reportMeters(Steinberg::Vst::IParameterChanges& changes);
     void reportMeter(Steinberg::Vst::IParameterChanges& changes, Steinberg::Vst::ParamID id,
                      const std::atomic<float>& peak, float& lastSent);

@@ -10,22 +10,22 @@ namespace Zemlo {
 class DepthSwitchCreator : public VSTGUI::ViewCreatorAdapter
 {
 public:
-	DepthSwitchCreator ();
-	~DepthSwitchCreator () noexcept override = default;
-	DepthSwitchCreator (const DepthSwitchCreator&) = delete;
-	DepthSwitchCreator& operator= (const DepthSwitchCreator&) = delete;
+    DepthSwitchCreator();
+    ~DepthSwitchCreator() noexcept override = default;
+    DepthSwitchCreator(const DepthSwitchCreator&) = delete;
+    DepthSwitchCreator& operator=(const DepthSwitchCreator&) = delete;
 
-	VSTGUI::IdStringPtr getViewName () const override;
-	VSTGUI::IdStringPtr getBaseViewName () const override;
-	VSTGUI::CView* create (const VSTGUI::UIAttributes& attributes,
-	                       const VSTGUI::IUIDescription* description) const override;
-	bool apply (VSTGUI::CView* view, const VSTGUI::UIAttributes& attributes,
-	            const VSTGUI::IUIDescription* description) const override;
-	bool getAttributeNames (StringList& attributeNames) const override;
-	AttrType getAttributeType (const string& attributeName) const override;
-	bool getAttributeValue (VSTGUI::CView* view, const string& attributeName, string& stringValue,
-	                        const VSTGUI::IUIDescription* description) const override;
-	VSTGUI::UTF8StringPtr getDisplayName () const override;
+    VSTGUI::IdStringPtr getViewName() const override;
+    VSTGUI::IdStringPtr getBaseViewName() const override;
+    VSTGUI::CView* create(const VSTGUI::UIAttributes& attributes,
+                          const VSTGUI::IUIDescription* description) const override;
+    bool apply(VSTGUI::CView* view, const VSTGUI::UIAttributes& attributes,
+               const VSTGUI::IUIDescription* description) const override;
+    bool getAttributeNames(StringList& attributeNames) const override;
+    AttrType getAttributeType(const string& attributeName) const override;
+    bool getAttributeValue(VSTGUI::CView* view, const string& attributeName, string& stringValue,
+                           const VSTGUI::IUIDescription* description) const override;
+    VSTGUI::UTF8StringPtr getDisplayName() const override;
 };
 
 } // namespace Zemlo

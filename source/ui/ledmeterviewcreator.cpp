@@ -22,97 +22,109 @@ using namespace VSTGUI;
 namespace {
 
 const AttributeEntry kMeterAttributes[] = {
-	{&kAttrNumSegments, IViewCreator::kIntegerType},
-	{&kAttrSegmentGap, IViewCreator::kFloatType},
-	{&kAttrHorizontal, IViewCreator::kBooleanType},
-	{&kAttrInverted, IViewCreator::kBooleanType},
-	{&kAttrReductionScheme, IViewCreator::kBooleanType},
+    {&kAttrNumSegments, IViewCreator::kIntegerType},     {&kAttrSegmentGap, IViewCreator::kFloatType},
+    {&kAttrHorizontal, IViewCreator::kBooleanType},      {&kAttrInverted, IViewCreator::kBooleanType},
+    {&kAttrReductionScheme, IViewCreator::kBooleanType},
 };
 
-std::string booleanText (bool value) { return value ? "true" : "false"; }
-
-bool readsBackAs (const std::string& text, double value)
+std::string booleanText(bool value)
 {
-	std::istringstream stream (text);
-	stream.imbue (std::locale::classic ());
-	double readBack {};
-	return (stream >> readBack) && readBack == value;
+    return value ? "true" : "false";
+}
+
+bool readsBackAs(const std::string& text, double value)
+{
+    std::istringstream stream(text);
+    stream.imbue(std::locale::classic());
+    double readBack{};
+    return (stream >> readBack) && readBack == value;
 }
 
 // The shortest text that reads back as the same value, so that a description written from the
 // answers holds the same gap and stays readable ("0.1", not "0.10000000000000001").
-std::string roundTripText (double value)
+std::string roundTripText(double value)
 {
-	constexpr uint32_t kMostDigits = std::numeric_limits<double>::max_digits10;
-	for (uint32_t digits = 1; digits < kMostDigits; ++digits)
-	{
-		auto text = UIAttributes::doubleToString (value, digits);
-		if (readsBackAs (text, value))
-			return text;
-	}
-	return UIAttributes::doubleToString (value, kMostDigits);
+    constexpr uint32_t kMostDigits = std::numeric_limits<double>::max_digits10;
+    for (uint32_t digits = 1; digits < kMostDigits; ++digits) {
+        auto text = UIAttributes::doubleToString(value, digits);
+        if (readsBackAs(text, value))
+            return text;
+    }
+    return UIAttributes::doubleToString(value, kMostDigits);
 }
 
 } // namespace
 
-LEDMeterViewCreator::LEDMeterViewCreator () { UIViewFactory::registerViewCreator (*this); }
-
-IdStringPtr LEDMeterViewCreator::getViewName () const { return "LEDMeterView"; }
-IdStringPtr LEDMeterViewCreator::getBaseViewName () const { return UIViewCreator::kCControl; }
-UTF8StringPtr LEDMeterViewCreator::getDisplayName () const { return "LED Meter View"; }
-
-CView* LEDMeterViewCreator::create (const UIAttributes&, const IUIDescription*) const
+LEDMeterViewCreator::LEDMeterViewCreator()
 {
-	// The real origin and size come from the base creators.
-	return new LEDMeterView (CRect (0, 0, 20, 200));
+    UIViewFactory::registerViewCreator(*this);
 }
 
-bool LEDMeterViewCreator::apply (CView* view, const UIAttributes& attributes, const IUIDescription*) const
+IdStringPtr LEDMeterViewCreator::getViewName() const
 {
-	auto meter = dynamic_cast<LEDMeterView*> (view);
-	if (!meter)
-		return false;
-	// The getters leave a field alone unless its text reads as a value; the meter draws any
-	// value it is given, so nothing is range-checked here.
-	attributes.getIntegerAttribute (kAttrNumSegments, meter->numSegments);
-	attributes.getDoubleAttribute (kAttrSegmentGap, meter->segmentGap);
-	attributes.getBooleanAttribute (kAttrHorizontal, meter->isHorizontal);
-	attributes.getBooleanAttribute (kAttrInverted, meter->isInverted);
-	attributes.getBooleanAttribute (kAttrReductionScheme, meter->reductionScheme);
-	return true;
+    return "LEDMeterView";
+}
+IdStringPtr LEDMeterViewCreator::getBaseViewName() const
+{
+    return UIViewCreator::kCControl;
+}
+UTF8StringPtr LEDMeterViewCreator::getDisplayName() const
+{
+    return "LED Meter View";
 }
 
-bool LEDMeterViewCreator::getAttributeNames (StringList& attributeNames) const
+CView* LEDMeterViewCreator::create(const UIAttributes&, const IUIDescription*) const
 {
-	return appendAttributeNames (kMeterAttributes, attributeNames);
+    // The real origin and size come from the base creators.
+    return new LEDMeterView(CRect(0, 0, 20, 200));
 }
 
-IViewCreator::AttrType LEDMeterViewCreator::getAttributeType (const string& attributeName) const
+bool LEDMeterViewCreator::apply(CView* view, const UIAttributes& attributes, const IUIDescription*) const
 {
-	return attributeTypeOf (kMeterAttributes, attributeName);
+    auto meter = dynamic_cast<LEDMeterView*>(view);
+    if (!meter)
+        return false;
+    // The getters leave a field alone unless its text reads as a value; the meter draws any
+    // value it is given, so nothing is range-checked here.
+    attributes.getIntegerAttribute(kAttrNumSegments, meter->numSegments);
+    attributes.getDoubleAttribute(kAttrSegmentGap, meter->segmentGap);
+    attributes.getBooleanAttribute(kAttrHorizontal, meter->isHorizontal);
+    attributes.getBooleanAttribute(kAttrInverted, meter->isInverted);
+    attributes.getBooleanAttribute(kAttrReductionScheme, meter->reductionScheme);
+    return true;
 }
 
-bool LEDMeterViewCreator::getAttributeValue (CView* view, const string& attributeName,
-                                             string& stringValue, const IUIDescription*) const
+bool LEDMeterViewCreator::getAttributeNames(StringList& attributeNames) const
 {
-	auto meter = dynamic_cast<LEDMeterView*> (view);
-	if (!meter)
-		return false;
-	// Every answer is the view's current setting, so that a description written from the
-	// answers reads back into the same meter.
-	if (attributeName == kAttrNumSegments)
-		stringValue = std::to_string (meter->numSegments);
-	else if (attributeName == kAttrSegmentGap)
-		stringValue = roundTripText (meter->segmentGap);
-	else if (attributeName == kAttrHorizontal)
-		stringValue = booleanText (meter->isHorizontal);
-	else if (attributeName == kAttrInverted)
-		stringValue = booleanText (meter->isInverted);
-	else if (attributeName == kAttrReductionScheme)
-		stringValue = booleanText (meter->reductionScheme);
-	else
-		return false;
-	return true;
+    return appendAttributeNames(kMeterAttributes, attributeNames);
+}
+
+IViewCreator::AttrType LEDMeterViewCreator::getAttributeType(const string& attributeName) const
+{
+    return attributeTypeOf(kMeterAttributes, attributeName);
+}
+
+bool LEDMeterViewCreator::getAttributeValue(CView* view, const string& attributeName, string& stringValue,
+                                            const IUIDescription*) const
+{
+    auto meter = dynamic_cast<LEDMeterView*>(view);
+    if (!meter)
+        return false;
+    // Every answer is the view's current setting, so that a description written from the
+    // answers reads back into the same meter.
+    if (attributeName == kAttrNumSegments)
+        stringValue = std::to_string(meter->numSegments);
+    else if (attributeName == kAttrSegmentGap)
+        stringValue = roundTripText(meter->segmentGap);
+    else if (attributeName == kAttrHorizontal)
+        stringValue = booleanText(meter->isHorizontal);
+    else if (attributeName == kAttrInverted)
+        stringValue = booleanText(meter->isInverted);
+    else if (attributeName == kAttrReductionScheme)
+        stringValue = booleanText(meter->reductionScheme);
+    else
+        return false;
+    return true;
 }
 
 } // namespace Zemlo

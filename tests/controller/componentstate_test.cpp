@@ -122,8 +122,7 @@ TEST_F(ComponentState, LimitsAndRescalesStoredPositions)
         {{7, 65, 10, 1, 20}, {10 / 64.0, 1.0, 20 / 64.0}},
         {{-1, 65, 10, 1, 20, 99, 99}, {10 / 64.0, 1.0, 20 / 64.0}},
     };
-    for (const RecordRow& row : rows)
-    {
+    for (const RecordRow& row : rows) {
         setUnusualValues();
         SCOPED_TRACE(testing::PrintToString(row.fields));
         EXPECT_EQ(load(row.fields), kResultOk);
@@ -141,8 +140,8 @@ TEST_F(ComponentState, LeavesParametersOfMissingFieldsAsTheyAre)
     EXPECT_EQ(load({1, 33, 16}), kResultOk);
     expectValues({32 / 64.0, kUnusual.depth, kUnusual.mode});
 
-    for (const std::vector<std::int32_t>& fields : {std::vector<std::int32_t>{1, 65}, std::vector<std::int32_t>{1}})
-    {
+    for (const std::vector<std::int32_t>& fields :
+         {std::vector<std::int32_t>{1, 65}, std::vector<std::int32_t>{1}}) {
         setUnusualValues();
         EXPECT_EQ(load(fields), kResultOk);
         expectValues(kUnusual);

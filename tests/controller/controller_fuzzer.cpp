@@ -23,7 +23,7 @@ namespace {
 
 using namespace Steinberg;
 
-constexpr Vst::ParamID kAllIds[] = {Zemlo::kSpeedId,       Zemlo::kDepthId,         Zemlo::kModeId,
+constexpr Vst::ParamID kAllIds[] = {Zemlo::kSpeedId,      Zemlo::kDepthId,        Zemlo::kModeId,
                                     Zemlo::kInputMeterId, Zemlo::kOutputMeterLId, Zemlo::kOutputMeterRId};
 
 Vst::IEditController& controller()

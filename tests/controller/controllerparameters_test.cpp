@@ -68,8 +68,7 @@ TEST_F(ControllerParameters, ListsTheSixParametersInOrderAtTheirDefaults)
         {kOutputMeterRId, "Output Meter R", 0, 0.0, ParameterInfo::kIsReadOnly},
     };
     ASSERT_EQ(controller->getParameterCount(), 6);
-    for (Steinberg::int32 index = 0; index < 6; ++index)
-    {
+    for (Steinberg::int32 index = 0; index < 6; ++index) {
         const InfoRow& row = table[index];
         ParameterInfo info{};
         ASSERT_EQ(controller->getParameterInfo(index, info), kResultTrue);
@@ -140,19 +139,19 @@ TEST_F(ControllerParameters, KeepsWhatTheHostSetsWithinZeroToOne)
 TEST_F(ControllerParameters, AnswersTheInterfacesOfAnEditController)
 {
     const Steinberg::FUID* offered[] = {
-        &Steinberg::Vst::IUnitInfo::iid,  &Steinberg::Vst::IEditController::iid,
+        &Steinberg::Vst::IUnitInfo::iid,        &Steinberg::Vst::IEditController::iid,
         &Steinberg::Vst::IEditController2::iid, &Steinberg::IPluginBase::iid,
         &Steinberg::Vst::IConnectionPoint::iid, &Steinberg::FUnknown::iid,
     };
-    for (const Steinberg::FUID* iid : offered)
-    {
+    for (const Steinberg::FUID* iid : offered) {
         void* object = nullptr;
         EXPECT_EQ(controller->queryInterface(*iid, &object), kResultOk);
         ASSERT_NE(object, nullptr);
         static_cast<Steinberg::FUnknown*>(object)->release();
     }
     void* object = reinterpret_cast<void*>(1);
-    EXPECT_EQ(controller->queryInterface(Steinberg::Vst::IAudioProcessor::iid, &object), Steinberg::kNoInterface);
+    EXPECT_EQ(controller->queryInterface(Steinberg::Vst::IAudioProcessor::iid, &object),
+              Steinberg::kNoInterface);
     EXPECT_EQ(object, nullptr);
 }
 

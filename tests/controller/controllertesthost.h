@@ -15,13 +15,11 @@
 
 namespace Zemlo::Testing {
 
-
 inline Steinberg::IPtr<Steinberg::Vst::IEditController> makeController()
 {
     Steinberg::FUnknown* made = SorvaneController::createInstance(nullptr);
     Steinberg::IPtr<Steinberg::Vst::IEditController> controller;
-    if (made)
-    {
+    if (made) {
         Steinberg::FUnknownPtr<Steinberg::Vst::IEditController> asked(made);
         controller = asked;
         made->release(); // the creation reference: the host keeps only what it asked for

@@ -49,8 +49,7 @@ protected:
 TEST_F(CreateViewWithoutMemory, AnswersNullOrAWholeEditorWhicheverAllocationFails)
 {
     long allowed = 0;
-    for (;; ++allowed)
-    {
+    for (;; ++allowed) {
         Steinberg::IPlugView* view = nullptr;
         bool refusalHappened = false;
         {
@@ -59,12 +58,10 @@ TEST_F(CreateViewWithoutMemory, AnswersNullOrAWholeEditorWhicheverAllocationFail
                 << "allocation " << allowed << " refused";
             refusalHappened = refusal.happened();
         }
-        if (allowed == 0)
-        {
+        if (allowed == 0) {
             EXPECT_EQ(view, nullptr) << "without memory for the editor itself there is none";
         }
-        if (view)
-        {
+        if (view) {
             EXPECT_EQ(view->isPlatformTypeSupported(Steinberg::kPlatformTypeHWND), Steinberg::kResultTrue);
             view->release();
         }
@@ -74,7 +71,8 @@ TEST_F(CreateViewWithoutMemory, AnswersNullOrAWholeEditorWhicheverAllocationFail
     }
     EXPECT_GT(allowed, 0);
 
-    IPtr<Steinberg::IPlugView> view = Steinberg::owned(controller->createView(Steinberg::Vst::ViewType::kEditor));
+    IPtr<Steinberg::IPlugView> view
+        = Steinberg::owned(controller->createView(Steinberg::Vst::ViewType::kEditor));
     EXPECT_TRUE(view) << "memory is back: so is the editor";
 }
 

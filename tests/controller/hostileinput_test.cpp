@@ -23,11 +23,11 @@
 namespace Zemlo::Testing {
 namespace {
 
+using Steinberg::int32;
 using Steinberg::IPtr;
 using Steinberg::kResultFalse;
 using Steinberg::kResultOk;
 using Steinberg::kResultTrue;
-using Steinberg::int32;
 using Steinberg::Vst::ParamID;
 using Steinberg::Vst::ParamValue;
 using Steinberg::Vst::TChar;
@@ -130,7 +130,9 @@ TEST_F(HostileInput, MeterTextsFitTheHostsBufferForEveryNumber)
         {static_cast<float>(72.0 / 84.0), "0.8571"},
         {1.0, "1.0000"},
         {-0.3, "-0.3000"},
-        {1e99, "999999999999999967336168804116691273849533185806555472917961779471295845921727862608739868455469056.0000"},
+        {1e99,
+         "999999999999999967336168804116691273849533185806555472917961779471295845921727862608739868455469056"
+         ".0000"},
         // Beyond that the digits would run past 128 units.
         {1e100, "1.0000e+100"},
         {1e122, "1.0000e+122"},
@@ -140,8 +142,7 @@ TEST_F(HostileInput, MeterTextsFitTheHostsBufferForEveryNumber)
         {kInf, "inf"},
         {-kInf, "-inf"},
     };
-    for (ParamID id : kMeterIds)
-    {
+    for (ParamID id : kMeterIds) {
         for (const Row& row : rows)
             EXPECT_EQ(textOf(id, row.value), row.text) << "id " << id << ", value " << exactly(row.value);
         // The C library spells not-a-number its own way; it must only fit.
@@ -157,15 +158,14 @@ TEST_F(HostileInput, TypedTextsThatAreNoTextAreRefusedByEveryParameter)
     const TChar strayLow[] = {u'0', u'.', u'5', 0xDC00, 0};
     const TChar loneHigh[] = {u'0', u'.', u'5', 0xD800, 0};
     const TChar highAtStart[] = {0xD800, u'1', 0};
-    for (ParamID id : kAllIds)
-    {
-        for (const TChar* text : {static_cast<const TChar*>(nullptr), strayLow, loneHigh, highAtStart})
-        {
+    for (ParamID id : kAllIds) {
+        for (const TChar* text : {static_cast<const TChar*>(nullptr), strayLow, loneHigh, highAtStart}) {
             ParamValue value = 0.77;
             std::vector<TChar> copy;
             if (text)
                 copy.assign(text, text + std::char_traits<TChar>::length(text) + 1);
-            EXPECT_EQ(controller->getParamValueByString(id, text ? copy.data() : nullptr, value), kResultFalse)
+            EXPECT_EQ(controller->getParamValueByString(id, text ? copy.data() : nullptr, value),
+                      kResultFalse)
                 << "id " << id;
             EXPECT_EQ(value, 0.77) << "id " << id;
         }
@@ -174,8 +174,7 @@ TEST_F(HostileInput, TypedTextsThatAreNoTextAreRefusedByEveryParameter)
 
 TEST_F(HostileInput, MetersReadATypedNumberAsTheirValue)
 {
-    for (ParamID id : kMeterIds)
-    {
+    for (ParamID id : kMeterIds) {
         ParamValue value = -1.0;
         HostText text = toU16(" 0.25 dB");
         EXPECT_EQ(controller->getParamValueByString(id, text.data(), value), kResultTrue);
@@ -187,10 +186,8 @@ TEST_F(HostileInput, MetersReadATypedNumberAsTheirValue)
 // meter. So the controller never holds a value the processor would not play.
 TEST_F(HostileInput, NotANumberBecomesZeroAsTheProcessorPlaysIt)
 {
-    for (ParamID id : kAllIds)
-    {
-        for (ParamValue nan : {kNaN, -kNaN})
-        {
+    for (ParamID id : kAllIds) {
+        for (ParamValue nan : {kNaN, -kNaN}) {
             ASSERT_EQ(controller->setParamNormalized(id, 0.5), kResultTrue);
             EXPECT_EQ(controller->setParamNormalized(id, nan), kResultTrue) << "id " << id;
             EXPECT_EQ(controller->getParamNormalized(id), 0.0) << "id " << id;
@@ -205,10 +202,18 @@ TEST_F(HostileInput, NotANumberBecomesZeroAsTheProcessorPlaysIt)
 // should send.
 TEST_F(HostileInput, ValueTextsNameTheStepThatIsPlayed)
 {
-    std::vector<ParamValue> values = {0.0, 1.0, -0.3, 1.7, -1e300, 1e300, -kInf, kInf, kNaN, -kNaN,
+    std::vector<ParamValue> values = {0.0,
+                                      1.0,
+                                      -0.3,
+                                      1.7,
+                                      -1e300,
+                                      1e300,
+                                      -kInf,
+                                      kInf,
+                                      kNaN,
+                                      -kNaN,
                                       std::numeric_limits<double>::denorm_min()};
-    for (int32 step = 0; step < 64; ++step)
-    {
+    for (int32 step = 0; step < 64; ++step) {
         const double change = (step + 0.5) / 64;
         values.push_back(change);
         values.push_back(std::nextafter(change, 0.0));
@@ -217,8 +222,7 @@ TEST_F(HostileInput, ValueTextsNameTheStepThatIsPlayed)
     // Depth changes at 0.5, where v + 0.5 rounds up to 1.0 from the value just below 0.5.
     double below = 0.5;
     double above = 0.5;
-    for (int i = 0; i < 4; ++i)
-    {
+    for (int i = 0; i < 4; ++i) {
         values.push_back(below = std::nextafter(below, 0.0));
         values.push_back(above = std::nextafter(above, 1.0));
     }
@@ -228,10 +232,8 @@ TEST_F(HostileInput, ValueTextsNameTheStepThatIsPlayed)
         ParamID id;
         int32 topStep;
     };
-    for (const Scale scale : {Scale{kSpeedId, 64}, Scale{kDepthId, 1}, Scale{kModeId, 64}})
-    {
-        for (ParamValue value : values)
-        {
+    for (const Scale scale : {Scale{kSpeedId, 64}, Scale{kDepthId, 1}, Scale{kModeId, 64}}) {
+        for (ParamValue value : values) {
             const int32 step = playedStep(scale.id, value);
             ASSERT_GE(step, 0);
             ASSERT_LE(step, scale.topStep);

@@ -47,14 +47,24 @@ TEST(ScaleParameterText, ShowsTheScaleValueAndTheRateOfTheStepPlayed)
 {
     const IPtr<Parameter> speed = owned(makeScaleParameter());
     const TextRow rows[] = {
-        {0.0, "0.0  (0.05 Hz)"},      {1 / 64.0, "0.2  (0.05 Hz)"},  {8 / 64.0, "1.2  (0.10 Hz)"},
-        {24 / 64.0, "3.8  (0.36 Hz)"}, {0.5, "5.0  (0.71 Hz)"},       {40 / 64.0, "6.2  (1.37 Hz)"},
-        {56 / 64.0, "8.8  (5.16 Hz)"}, {63 / 64.0, "9.8  (9.21 Hz)"}, {1.0, "10.0  (10.00 Hz)"},
+        {0.0, "0.0  (0.05 Hz)"},
+        {1 / 64.0, "0.2  (0.05 Hz)"},
+        {8 / 64.0, "1.2  (0.10 Hz)"},
+        {24 / 64.0, "3.8  (0.36 Hz)"},
+        {0.5, "5.0  (0.71 Hz)"},
+        {40 / 64.0, "6.2  (1.37 Hz)"},
+        {56 / 64.0, "8.8  (5.16 Hz)"},
+        {63 / 64.0, "9.8  (9.21 Hz)"},
+        {1.0, "10.0  (10.00 Hz)"},
         // Between steps the text follows the processor's rounding to the nearest step.
-        {32.49 / 64, "5.0  (0.71 Hz)"}, {32.5 / 64, "5.2  (0.77 Hz)"},
+        {32.49 / 64, "5.0  (0.71 Hz)"},
+        {32.5 / 64, "5.2  (0.77 Hz)"},
         // Out of range and not-a-number: the ends of the range, as the processor plays them.
-        {-0.3, "0.0  (0.05 Hz)"}, {1.7, "10.0  (10.00 Hz)"}, {kNaN, "0.0  (0.05 Hz)"},
-        {-1e300, "0.0  (0.05 Hz)"}, {1e300, "10.0  (10.00 Hz)"},
+        {-0.3, "0.0  (0.05 Hz)"},
+        {1.7, "10.0  (10.00 Hz)"},
+        {kNaN, "0.0  (0.05 Hz)"},
+        {-1e300, "0.0  (0.05 Hz)"},
+        {1e300, "10.0  (10.00 Hz)"},
     };
     for (const TextRow& row : rows)
         EXPECT_EQ(textOf(*speed, row.value), row.text) << "value " << row.value;
@@ -67,8 +77,9 @@ TEST(DepthParameterText, IsDeepFromOneHalfUp)
     const IPtr<Parameter> depth = owned(makeDepthParameter());
     const double justBelowHalf = std::nextafter(0.5, 0.0);
     const TextRow rows[] = {
-        {0.0, "SHALLOW"}, {0.49, "SHALLOW"}, {std::nextafter(justBelowHalf, 0.0), "SHALLOW"},
-        {justBelowHalf, "DEEP"}, {0.5, "DEEP"}, {1.0, "DEEP"}, {-0.3, "SHALLOW"}, {1.7, "DEEP"}, {kNaN, "SHALLOW"},
+        {0.0, "SHALLOW"},        {0.49, "SHALLOW"}, {std::nextafter(justBelowHalf, 0.0), "SHALLOW"},
+        {justBelowHalf, "DEEP"}, {0.5, "DEEP"},     {1.0, "DEEP"},
+        {-0.3, "SHALLOW"},       {1.7, "DEEP"},     {kNaN, "SHALLOW"},
     };
     for (const TextRow& row : rows)
         EXPECT_EQ(textOf(*depth, row.value), row.text) << "value " << row.value;
@@ -78,9 +89,9 @@ TEST(ModeParameterText, NamesTheEndsAndShowsWholeDegreesBetween)
 {
     const IPtr<Parameter> mode = owned(makeModeParameter());
     const TextRow rows[] = {
-        {0.0, "VIB"},          {1 / 64.0, "3 deg"},    {2 / 64.0, "6 deg"},    {8 / 64.0, "23 deg"},
-        {16 / 64.0, "45 deg"}, {0.5, "90 deg"},        {48 / 64.0, "135 deg"}, {63 / 64.0, "177 deg"},
-        {1.0, "CHORUS"},       {-0.3, "VIB"},          {1.7, "CHORUS"},        {kNaN, "VIB"},
+        {0.0, "VIB"},          {1 / 64.0, "3 deg"}, {2 / 64.0, "6 deg"},    {8 / 64.0, "23 deg"},
+        {16 / 64.0, "45 deg"}, {0.5, "90 deg"},     {48 / 64.0, "135 deg"}, {63 / 64.0, "177 deg"},
+        {1.0, "CHORUS"},       {-0.3, "VIB"},       {1.7, "CHORUS"},        {kNaN, "VIB"},
     };
     for (const TextRow& row : rows)
         EXPECT_EQ(textOf(*mode, row.value), row.text) << "value " << row.value;
@@ -119,8 +130,7 @@ TEST(ScaleParameterTyping, SnapsATypedScaleNumberToTheNearestStep)
         {"5.0  (0.71 Hz)", 0.5}, // a pasted value text reads as its scale number
         {"0.71 Hz", 5 / 64.0},   // the scale, not hertz
     };
-    for (const TypedRow& row : rows)
-    {
+    for (const TypedRow& row : rows) {
         ParamValue value = -1.0;
         const HostText text = toU16(row.text);
         EXPECT_TRUE(speed->fromString(text.c_str(), value)) << row.text;
@@ -131,8 +141,7 @@ TEST(ScaleParameterTyping, SnapsATypedScaleNumberToTheNearestStep)
 TEST(ScaleParameterTyping, RefusesATextWithoutANumberAndLeavesTheValue)
 {
     const IPtr<Parameter> speed = owned(makeScaleParameter());
-    for (const char* typed : {"", "   "})
-    {
+    for (const char* typed : {"", "   "}) {
         ParamValue value = 0.77;
         const HostText text = toU16(typed);
         EXPECT_FALSE(speed->fromString(text.c_str(), value)) << '"' << typed << '"';
@@ -151,12 +160,10 @@ TEST(TypedText, ThatIsNotValidUtf16IsRefusedOnEveryPlatform)
     const Steinberg::Vst::TChar strayLow[] = {u'5', 0xDC00, u'1', 0};
     const Steinberg::Vst::TChar loneHigh[] = {u'5', 0xD800, 0};
     const Steinberg::Vst::TChar pair[] = {u'5', 0xD83C, 0xDFB8, 0};
-    const IPtr<Parameter> parameters[] = {owned(makeScaleParameter()), owned(makeDepthParameter()),
-                                          owned(makeModeParameter())};
-    for (const IPtr<Parameter>& parameter : parameters)
-    {
-        for (const Steinberg::Vst::TChar* invalid : {strayLow, loneHigh})
-        {
+    const IPtr<Parameter> parameters[]
+        = {owned(makeScaleParameter()), owned(makeDepthParameter()), owned(makeModeParameter())};
+    for (const IPtr<Parameter>& parameter : parameters) {
+        for (const Steinberg::Vst::TChar* invalid : {strayLow, loneHigh}) {
             ParamValue value = 0.77;
             EXPECT_FALSE(parameter->fromString(invalid, value));
             EXPECT_EQ(value, 0.77);
@@ -169,8 +176,7 @@ TEST(TypedText, ThatIsNotValidUtf16IsRefusedOnEveryPlatform)
 TEST(ScaleParameterTyping, ReadsEveryStepsOwnTextBackAsThatStep)
 {
     const IPtr<Parameter> speed = owned(makeScaleParameter());
-    for (int step = 0; step <= 64; ++step)
-    {
+    for (int step = 0; step <= 64; ++step) {
         Steinberg::Vst::String128 text{};
         speed->toString(step / 64.0, text);
         ParamValue value = -1.0;
@@ -185,11 +191,9 @@ TEST(DepthAndModeTyping, ReadTheNormalisedValueItself)
 {
     const IPtr<Parameter> depth = owned(makeDepthParameter());
     const IPtr<Parameter> mode = owned(makeModeParameter());
-    for (const Parameter* parameter : {depth.get(), mode.get()})
-    {
+    for (const Parameter* parameter : {depth.get(), mode.get()}) {
         const TypedRow rows[] = {{"1", 1.0}, {"0.5", 0.5}, {"0.3", 0.3}, {"90 deg", 90.0}};
-        for (const TypedRow& row : rows)
-        {
+        for (const TypedRow& row : rows) {
             ParamValue value = -1.0;
             const HostText text = toU16(row.text);
             EXPECT_TRUE(parameter->fromString(text.c_str(), value)) << row.text;

@@ -22,8 +22,7 @@ IPtr<Steinberg::Vst::IComponent> makeProcessor()
 {
     Steinberg::FUnknown* made = SorvaneProcessor::createInstance(nullptr);
     IPtr<Steinberg::Vst::IComponent> processor;
-    if (made)
-    {
+    if (made) {
         Steinberg::FUnknownPtr<Steinberg::Vst::IComponent> asked(made);
         processor = asked;
         made->release();
@@ -55,8 +54,7 @@ TEST(ProcessorAndControllerState, ControllerFollowsTheStepsTheProcessorHolds)
         {{1}, 32, 0, 64},
     };
     Steinberg::Vst::HostApplication host;
-    for (const JoinRow& row : rows)
-    {
+    for (const JoinRow& row : rows) {
         SCOPED_TRACE(testing::PrintToString(row.saved));
         const auto processor = makeProcessor();
         const auto controller = makeController();
@@ -79,7 +77,8 @@ TEST(ProcessorAndControllerState, ControllerFollowsTheStepsTheProcessorHolds)
         written->seek(0, Steinberg::IBStream::kIBSeekSet, nullptr);
         ASSERT_EQ(controller->setComponentState(written), kResultOk);
         EXPECT_EQ(controller->getParamNormalized(kSpeedId), decodeField(written->getData(), 2) / 64.0);
-        EXPECT_EQ(controller->getParamNormalized(kDepthId), static_cast<double>(decodeField(written->getData(), 3)));
+        EXPECT_EQ(controller->getParamNormalized(kDepthId),
+                  static_cast<double>(decodeField(written->getData(), 3)));
         EXPECT_EQ(controller->getParamNormalized(kModeId), decodeField(written->getData(), 4) / 64.0);
 
         controller->terminate();

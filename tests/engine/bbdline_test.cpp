@@ -24,7 +24,7 @@ struct RingCase
 TEST(BbdLine, RingLengthFollowsTheRateAndUnusableRatesFallBackTo44100)
 {
     const RingCase cases[] = {
-        {44100.0, 2265, 44100.0}, {48000.0, 2465, 48000.0}, {96000.0, 4923, 96000.0},
+        {44100.0, 2265, 44100.0}, {48000.0, 2465, 48000.0},  {96000.0, 4923, 96000.0},
         {0.0, 2265, 44100.0},     {-48000.0, 2265, 44100.0}, {kNan, 2265, 44100.0},
     };
     for (const RingCase& c : cases) {
@@ -116,7 +116,7 @@ struct DelayCase
 TEST(BbdLine, DelayIsTheTimeOfAllStagesAtTheClock)
 {
     const DelayCase cases[] = {
-        {78769.0, static_cast<float>(1024 * (0.5 / 78769.0) * 44100.0)}, // about 286.7 samples, 6.5 ms
+        {78769.0, static_cast<float>(1024 * (0.5 / 78769.0) * 44100.0)},   // about 286.7 samples, 6.5 ms
         {100000.0, static_cast<float>(1024 * (0.5 / 100000.0) * 44100.0)}, // about 225.8 samples, 5.12 ms
     };
     for (const DelayCase& c : cases) {
@@ -146,10 +146,10 @@ TEST(BbdLine, ClockAndDelayStayWithinTheirLimitsForAnyModulation)
     const float nanF = std::numeric_limits<float>::quiet_NaN();
     const float infF = std::numeric_limits<float>::infinity();
     const ClockCase cases[] = {
-        {1.0f, 0.26, 78769.0 * 1.26},  {-1.0f, 0.26, 78769.0 * 0.74}, {1.0f, 1.0, 100000.0},
-        {-1.0f, 1.0, 10000.0},         {50.0f, 0.26, 100000.0},       {-50.0f, 0.26, 10000.0},
-        {nanF, 0.26, 10000.0},         {0.5f, kNan, 10000.0},         {infF, 0.26, 100000.0},
-        {-infF, 0.26, 10000.0},        {infF, 0.0, 10000.0},          {0.0f, kInf, 10000.0},
+        {1.0f, 0.26, 78769.0 * 1.26}, {-1.0f, 0.26, 78769.0 * 0.74}, {1.0f, 1.0, 100000.0},
+        {-1.0f, 1.0, 10000.0},        {50.0f, 0.26, 100000.0},       {-50.0f, 0.26, 10000.0},
+        {nanF, 0.26, 10000.0},        {0.5f, kNan, 10000.0},         {infF, 0.26, 100000.0},
+        {-infF, 0.26, 10000.0},       {infF, 0.0, 10000.0},          {0.0f, kInf, 10000.0},
     };
     for (const double rate : {44100.0, 8000.0, 192000.0}) {
         for (const ClockCase& c : cases) {
@@ -326,7 +326,8 @@ struct DesignCase
 TEST(Biquad, LowpassCutoffIsHeldBetween1HzAnd45PercentOfTheRate)
 {
     const DesignCase cases[] = {
-        {1000.0, 1000.0}, {30000.0, 0.45 * 48000.0}, {0.25, 1.0}, {-5.0, 1.0}, {kNan, 1.0}, {kInf, 0.45 * 48000.0},
+        {1000.0, 1000.0}, {30000.0, 0.45 * 48000.0}, {0.25, 1.0}, {-5.0, 1.0},
+        {kNan, 1.0},      {kInf, 0.45 * 48000.0},
     };
     for (const DesignCase& c : cases) {
         SCOPED_TRACE(c.cutoff);

@@ -132,7 +132,7 @@ TEST(ChorusEngine, PrepareAndResetStartFromEmptyLinesWithSmoothedValuesOnTheirTa
         EXPECT_TRUE(anyNoise);
         EXPECT_NE(quiet.left, quiet.right); // each line has its own noise
 
-        render(engine, 5000, 512); // signal in the lines, LFO under way
+        render(engine, 5000, 512);     // signal in the lines, LFO under way
         engine.setParams({20, 0, 40}); // new targets, smoothed values still away from them
         EXPECT_NE(engine.getRate(), engine.getTargetRate());
         engine.reset();
@@ -177,7 +177,8 @@ TEST(ChorusEngine, SmoothedValuesGlideBySmoothCoefOfTheRemainingDistance)
         ASSERT_EQ(engine.getRate(), rate);
     }
     // 2000 samples are 1.7 time constants of 25 ms.
-    EXPECT_NEAR(kDeepDepth - engine.getDepth(), (kDeepDepth - kShallowDepth) * std::pow(1.0f - coef, 2000.0f), 1e-4f);
+    EXPECT_NEAR(kDeepDepth - engine.getDepth(), (kDeepDepth - kShallowDepth) * std::pow(1.0f - coef, 2000.0f),
+                1e-4f);
 }
 
 TEST(ChorusEngine, ProcessingInPlaceGivesTheSameBitsAsSeparateBuffers)
@@ -250,7 +251,8 @@ TEST(ChorusEngine, RightLineIsHeldAtTheTopClockAtDeepDepthWhileTheLeftNeverIs)
     for (int i = 0; i < 48000 * 3; ++i) { // two LFO cycles
         engine.process(&in, &in, &outL, &outR, 1);
         ASSERT_LT(left.clockHz, kMaxClockHz);
-        const double unheld = (static_cast<double>(engine.getLfoRight()) * engine.getDepth() + 1.0) * right.nominalClockHz;
+        const double unheld
+            = (static_cast<double>(engine.getLfoRight()) * engine.getDepth() + 1.0) * right.nominalClockHz;
         ASSERT_EQ(right.clockHz == kMaxClockHz, unheld >= kMaxClockHz) << "sample " << i;
         if (right.clockHz == kMaxClockHz) {
             ++heldSamples;
@@ -319,7 +321,8 @@ TEST(ChorusEngine, DelayInMillisecondsIsTheLeftLinesLastDelay)
     engine.prepare(44100.0, 64);
     render(engine, 1, 1);
     const BbdLine& left = engine.leftLine();
-    EXPECT_EQ(engine.getDelayMs(), static_cast<float>(static_cast<double>(left.delaySamples * 1000.0f) / 44100.0));
+    EXPECT_EQ(engine.getDelayMs(),
+              static_cast<float>(static_cast<double>(left.delaySamples * 1000.0f) / 44100.0));
     EXPECT_NEAR(engine.getDelayMs(), 6.5f / (1.0f - 0.0078f) * (1.0f - 0.0f), 0.7f);
 }
 
@@ -327,7 +330,8 @@ TEST(ChorusEngine, DelayInMillisecondsIsTheLeftLinesLastDelay)
 // break the lines: the clock is held and the output stays finite.
 TEST(ChorusEngine, ExtremeSpeedStepsKeepTheOutputFinite)
 {
-    for (const std::int32_t speed : {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(), 5000}) {
+    for (const std::int32_t speed :
+         {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(), 5000}) {
         SCOPED_TRACE(speed);
         ChorusEngine engine;
         engine.prepare(48000.0, 512);

@@ -29,7 +29,11 @@ struct SpeedCase
 TEST(ChorusParams, SpeedStepsSpanFiveHundredthsToTenHertz)
 {
     const SpeedCase cases[] = {
-        {0, 0.05}, {32, 0.05 * std::sqrt(200.0)}, {64, 10.0}, {16, 0.05 * std::pow(200.0, 0.25)}, {80, 0.05 * std::pow(200.0, 1.25)},
+        {0, 0.05},
+        {32, 0.05 * std::sqrt(200.0)},
+        {64, 10.0},
+        {16, 0.05 * std::pow(200.0, 0.25)},
+        {80, 0.05 * std::pow(200.0, 1.25)},
     };
     for (const SpeedCase& c : cases) {
         SCOPED_TRACE(c.step);
@@ -48,7 +52,8 @@ struct DepthCase
 
 TEST(ChorusParams, DepthStepOneIsDeepAndEveryOtherStepShallow)
 {
-    const DepthCase cases[] = {{1, 0.26f}, {0, 0.10f}, {2, 0.10f}, {-1, 0.10f}, {std::numeric_limits<std::int32_t>::max(), 0.10f}};
+    const DepthCase cases[] = {
+        {1, 0.26f}, {0, 0.10f}, {2, 0.10f}, {-1, 0.10f}, {std::numeric_limits<std::int32_t>::max(), 0.10f}};
     for (const DepthCase& c : cases) {
         SCOPED_TRACE(c.step);
         EXPECT_EQ(depthStepToDepth(c.step), c.depth);
@@ -67,7 +72,13 @@ struct ModeCase
 TEST(ChorusParams, ModeStepsShiftTheRightLfoByUpToHalfACycle)
 {
     const ModeCase cases[] = {
-        {0, 0.0f}, {1, 0.0078125f}, {32, 0.25f}, {64, 0.5f}, {-5, 0.0f}, {70, 0.5f}, {std::numeric_limits<std::int32_t>::min(), 0.0f},
+        {0, 0.0f},
+        {1, 0.0078125f},
+        {32, 0.25f},
+        {64, 0.5f},
+        {-5, 0.0f},
+        {70, 0.5f},
+        {std::numeric_limits<std::int32_t>::min(), 0.0f},
     };
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(c.step);

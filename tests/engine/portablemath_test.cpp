@@ -56,7 +56,8 @@ bool hasAccurateLongDoubleFunctions()
 #endif
 }
 
-constexpr const char* kNoExactReference = "this platform's long double functions are not exact enough to measure against";
+constexpr const char* kNoExactReference
+    = "this platform's long double functions are not exact enough to measure against";
 
 // The largest error of a sweep, and where it was.
 struct WorstError
@@ -127,16 +128,17 @@ TEST(PortableMath, TanhfIsWithinOneUlp)
     };
     const std::uint32_t twenty = TestSignals::bitsOf(20.0f);
     const std::uint32_t tiny = TestSignals::bitsOf(0x1p-12f);
-    forFloats(tiny, twenty, 37, check);                             // [2^-12, 20] densely
-    forFloats(0, tiny, 4099, check);                                // the small range, subnormals too
-    forFloats(twenty, TestSignals::bitsOf(3e38f), 65537, check);   // saturation
+    forFloats(tiny, twenty, 37, check);                          // [2^-12, 20] densely
+    forFloats(0, tiny, 4099, check);                             // the small range, subnormals too
+    forFloats(twenty, TestSignals::bitsOf(3e38f), 65537, check); // saturation
     worst.report();
 }
 
 TEST(PortableMath, TanhfIsOddAndKeepsTheSpecialValues)
 {
     forFloats(0, TestSignals::bitsOf(40.0f), 997, [](float x) {
-        ASSERT_EQ(TestSignals::bitsOf(PortableMath::tanhf(-x)), TestSignals::bitsOf(-PortableMath::tanhf(x))) << x;
+        ASSERT_EQ(TestSignals::bitsOf(PortableMath::tanhf(-x)), TestSignals::bitsOf(-PortableMath::tanhf(x)))
+            << x;
     });
     EXPECT_EQ(TestSignals::bitsOf(PortableMath::tanhf(0.0f)), TestSignals::bitsOf(0.0f));
     EXPECT_EQ(TestSignals::bitsOf(PortableMath::tanhf(-0.0f)), TestSignals::bitsOf(-0.0f));
@@ -154,8 +156,12 @@ TEST(PortableMath, PairedTanhGivesTheBitsOfTheSingleOne)
     const float specials[] = {0.0f, -0.0f, kInfF, -kInfF, 0x1p-149f, 9.5f, -9.5f, 1e30f};
     for (const float x : specials) {
         const FloatPair pair = SsePairLanes::tanh({_mm_setr_ps(x, -x, 0.0f, 0.0f)});
-        EXPECT_EQ(TestSignals::bitsOf(SsePairLanes::laneValue(pair, 0)), TestSignals::bitsOf(PortableMath::tanhf(x))) << x;
-        EXPECT_EQ(TestSignals::bitsOf(SsePairLanes::laneValue(pair, 1)), TestSignals::bitsOf(PortableMath::tanhf(-x))) << x;
+        EXPECT_EQ(TestSignals::bitsOf(SsePairLanes::laneValue(pair, 0)),
+                  TestSignals::bitsOf(PortableMath::tanhf(x)))
+            << x;
+        EXPECT_EQ(TestSignals::bitsOf(SsePairLanes::laneValue(pair, 1)),
+                  TestSignals::bitsOf(PortableMath::tanhf(-x)))
+            << x;
     }
     EXPECT_TRUE(std::isnan(SsePairLanes::laneValue(SsePairLanes::tanh({_mm_set1_ps(std::nanf(""))}), 1)));
     TestSignals::Noise noise(41);
@@ -163,8 +169,12 @@ TEST(PortableMath, PairedTanhGivesTheBitsOfTheSingleOne)
         const float a = noise.next(12.0f);
         const float b = noise.next(1.0f) * noise.next(1.0f);
         const FloatPair pair = SsePairLanes::tanh({_mm_setr_ps(a, b, 0.0f, 0.0f)});
-        ASSERT_EQ(TestSignals::bitsOf(SsePairLanes::laneValue(pair, 0)), TestSignals::bitsOf(PortableMath::tanhf(a))) << a;
-        ASSERT_EQ(TestSignals::bitsOf(SsePairLanes::laneValue(pair, 1)), TestSignals::bitsOf(PortableMath::tanhf(b))) << b;
+        ASSERT_EQ(TestSignals::bitsOf(SsePairLanes::laneValue(pair, 0)),
+                  TestSignals::bitsOf(PortableMath::tanhf(a)))
+            << a;
+        ASSERT_EQ(TestSignals::bitsOf(SsePairLanes::laneValue(pair, 1)),
+                  TestSignals::bitsOf(PortableMath::tanhf(b)))
+            << b;
     }
 }
 
@@ -173,7 +183,9 @@ TEST(PortableMath, ExpIsWithinOneUlp)
     if (!hasAccurateLongDoubleFunctions())
         GTEST_SKIP() << kNoExactReference;
     WorstError worst{"exp"};
-    const auto check = [&worst](double x) { worst.add(doubleUlpError(PortableMath::exp(x), std::exp(static_cast<long double>(x))), x); };
+    const auto check = [&worst](double x) {
+        worst.add(doubleUlpError(PortableMath::exp(x), std::exp(static_cast<long double>(x))), x);
+    };
     Sweep sweep(1);
     for (int i = 0; i < 1000000; ++i) {
         check(sweep.next(-745.13, 709.78)); // the whole range, subnormal results included
@@ -238,8 +250,10 @@ TEST(PortableMath, SinAndCosKeepTheSpecialValues)
     EXPECT_EQ(PortableMath::cos(0.0), 1.0);
     EXPECT_EQ(PortableMath::cos(-0.0), 1.0);
     EXPECT_EQ(PortableMath::sin(1e-10), 1e-10);
-    EXPECT_EQ(PortableMath::sin(-PortableMath::kLargestTrigArgument), -PortableMath::sin(PortableMath::kLargestTrigArgument));
-    for (const double outside : {kInf, -kInf, std::nan(""), std::nextafter(PortableMath::kLargestTrigArgument, kInf), 1e300}) {
+    EXPECT_EQ(PortableMath::sin(-PortableMath::kLargestTrigArgument),
+              -PortableMath::sin(PortableMath::kLargestTrigArgument));
+    for (const double outside :
+         {kInf, -kInf, std::nan(""), std::nextafter(PortableMath::kLargestTrigArgument, kInf), 1e300}) {
         EXPECT_TRUE(std::isnan(PortableMath::sin(outside))) << outside;
         EXPECT_TRUE(std::isnan(PortableMath::cos(outside))) << outside;
     }
@@ -252,7 +266,9 @@ TEST(PortableMath, PowIsWithinOneUlp)
     WorstError speeds{"pow(200, k / 64)"};
     for (int k = -1000; k <= 1000; ++k) {
         const double exponent = k * 0.015625;
-        speeds.add(doubleUlpError(PortableMath::pow(200.0, exponent), std::pow(200.0L, static_cast<long double>(exponent))), exponent);
+        speeds.add(doubleUlpError(PortableMath::pow(200.0, exponent),
+                                  std::pow(200.0L, static_cast<long double>(exponent))),
+                   exponent);
     }
     speeds.report();
 
@@ -269,7 +285,8 @@ TEST(PortableMath, PowIsWithinOneUlp)
             continue;
         // Exponents that keep the result within the doubles, subnormals included.
         const double exponent = i % 5 == 0 ? sweep.next(-3.0, 3.0) : sweep.next(-1073.0, 1023.0) / log2Base;
-        const long double exact = std::pow(static_cast<long double>(base), static_cast<long double>(exponent));
+        const long double exact
+            = std::pow(static_cast<long double>(base), static_cast<long double>(exponent));
         if (exact > std::numeric_limits<double>::max() || exact < 0x1p-1074L)
             continue;
         general.add(doubleUlpError(PortableMath::pow(base, exponent), exact), base);
@@ -287,11 +304,18 @@ TEST(PortableMath, PowKeepsTheSpecialValues)
         double result;
     };
     const Case cases[] = {
-        {200.0, 0.0, 1.0}, {nan, 0.0, 1.0}, {0.0, -0.0, 1.0}, {1.0, nan, 1.0}, {1.0, kInf, 1.0},
-        {200.0, 0.5, 0x1.c48c6001f0acp+3}, {200.0, 1.0, 200.0}, {2.0, -1074.0, 0x1p-1074}, {2.0, 1023.0, 0x1p1023},
-        {2.0, 1024.0, kInf}, {2.0, -1076.0, 0.0}, {200.0, 1e300, kInf}, {200.0, -1e300, 0.0},
-        {0.0, 3.0, 0.0}, {0.0, -3.0, kInf}, {0.0, kInf, 0.0}, {kInf, 2.0, kInf}, {kInf, -2.0, 0.0},
-        {0.5, kInf, 0.0}, {0.5, -kInf, kInf}, {2.0, kInf, kInf}, {2.0, -kInf, 0.0}, {0x1p-1074, 0.5, 0x1p-537},
+        {200.0, 0.0, 1.0},          {nan, 0.0, 1.0},
+        {0.0, -0.0, 1.0},           {1.0, nan, 1.0},
+        {1.0, kInf, 1.0},           {200.0, 0.5, 0x1.c48c6001f0acp+3},
+        {200.0, 1.0, 200.0},        {2.0, -1074.0, 0x1p-1074},
+        {2.0, 1023.0, 0x1p1023},    {2.0, 1024.0, kInf},
+        {2.0, -1076.0, 0.0},        {200.0, 1e300, kInf},
+        {200.0, -1e300, 0.0},       {0.0, 3.0, 0.0},
+        {0.0, -3.0, kInf},          {0.0, kInf, 0.0},
+        {kInf, 2.0, kInf},          {kInf, -2.0, 0.0},
+        {0.5, kInf, 0.0},           {0.5, -kInf, kInf},
+        {2.0, kInf, kInf},          {2.0, -kInf, 0.0},
+        {0x1p-1074, 0.5, 0x1p-537},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PortableMath::pow(c.base, c.exponent), c.result) << c.base << " ^ " << c.exponent;
@@ -305,7 +329,8 @@ TEST(PortableMath, PowKeepsTheSpecialValues)
 TEST(PortableMath, ResultsKeepTheirBitsOnEveryPlatform)
 {
     TestSignals::BitsHash tanhBits;
-    forFloats(0, TestSignals::bitsOf(12.0f), 1009, [&tanhBits](float x) { tanhBits.add(PortableMath::tanhf(x)); });
+    forFloats(0, TestSignals::bitsOf(12.0f), 1009,
+              [&tanhBits](float x) { tanhBits.add(PortableMath::tanhf(x)); });
     EXPECT_EQ(tanhBits.value(), 0xdd09f7a41372d06bu);
 
     TestSignals::BitsHash expBits;

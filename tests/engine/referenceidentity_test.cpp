@@ -27,8 +27,10 @@ void expectSameLineState(const BbdLine& line, const BbdLine& plain)
     EXPECT_TRUE(sameValue(line.delaySamples, plain.delaySamples));
     EXPECT_TRUE(sameValue(line.envIn, plain.envIn));
     EXPECT_TRUE(sameValue(line.envOut, plain.envOut));
-    for (const auto& [section, plainSection] : {std::pair{&line.input1, &plain.input1}, {&line.input2, &plain.input2},
-                                                {&line.output1, &plain.output1}, {&line.output2, &plain.output2}}) {
+    for (const auto& [section, plainSection] : {std::pair{&line.input1, &plain.input1},
+                                                {&line.input2, &plain.input2},
+                                                {&line.output1, &plain.output1},
+                                                {&line.output2, &plain.output2}}) {
         EXPECT_TRUE(sameValue(section->z1, plainSection->z1));
         EXPECT_TRUE(sameValue(section->z2, plainSection->z2));
         EXPECT_TRUE(sameValue(section->b0, plainSection->b0));
@@ -87,7 +89,7 @@ TEST(ReferenceIdentity, EngineMatchesThePlainChorusSampleForSample)
 struct PairFeed
 {
     const std::vector<float>* inputs;
-    const std::vector<float>* lfos;   // two per sample
+    const std::vector<float>* lfos;    // two per sample
     const std::vector<double>* depths; // two per sample
     std::size_t sample = 0;
 
@@ -122,7 +124,8 @@ TEST(ReferenceIdentity, PairedLinesMatchTickForAnyModulation)
         for (int block = 0; block < 300; ++block) {
             const bool noiseOn = block % 3 != 1;
             const float level = block % 4 == 2 ? 0.0f : 2.0f;
-            const int n = noise.nextInt(0, 3) == 0 ? noise.nextInt(1, 4) : noise.nextInt(1, BbdLineGroup::kChunk);
+            const int n
+                = noise.nextInt(0, 3) == 0 ? noise.nextInt(1, 4) : noise.nextInt(1, BbdLineGroup::kChunk);
             std::vector<float> inputs(n), lfos(2 * n);
             std::vector<double> depths(2 * n);
             for (int i = 0; i < n; ++i) {
@@ -130,7 +133,8 @@ TEST(ReferenceIdentity, PairedLinesMatchTickForAnyModulation)
                 for (int lane = 0; lane < 2; ++lane) {
                     const bool special = noise.nextInt(0, 50) == 0;
                     lfos[2 * i + lane] = special ? specialLfos[noise.nextInt(0, 8)] : noise.next(3.0f);
-                    depths[2 * i + lane] = noise.nextInt(0, 60) == 0 ? static_cast<double>(nan) : noise.next(1.0f) + 0.5;
+                    depths[2 * i + lane]
+                        = noise.nextInt(0, 60) == 0 ? static_cast<double>(nan) : noise.next(1.0f) + 0.5;
                 }
             }
             std::vector<float> outFirst(n), outSecond(n);
@@ -140,7 +144,8 @@ TEST(ReferenceIdentity, PairedLinesMatchTickForAnyModulation)
             group.store();
             for (int i = 0; i < n; ++i) {
                 const float expectedFirst = plainFirst.tick(inputs[i], lfos[2 * i], depths[2 * i], noiseOn);
-                const float expectedSecond = plainSecond.tick(inputs[i], lfos[2 * i + 1], depths[2 * i + 1], noiseOn);
+                const float expectedSecond
+                    = plainSecond.tick(inputs[i], lfos[2 * i + 1], depths[2 * i + 1], noiseOn);
                 ASSERT_TRUE(sameValue(outFirst[i], expectedFirst)) << "block " << block << ", sample " << i;
                 ASSERT_TRUE(sameValue(outSecond[i], expectedSecond)) << "block " << block << ", sample " << i;
             }

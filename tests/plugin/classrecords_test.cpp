@@ -14,21 +14,21 @@ using namespace Steinberg;
 namespace Zemlo::Testing {
 namespace {
 
-TEST (ClassRecords, AreBuiltByTheFirstFactoryAndReusedByTheNext)
+TEST(ClassRecords, AreBuiltByTheFirstFactoryAndReusedByTheNext)
 {
-    EXPECT_EQ (Zemlo::classRecordBuildCount (), 0);
+    EXPECT_EQ(Zemlo::classRecordBuildCount(), 0);
 
-    IPluginFactory* first = GetPluginFactory ();
-    ASSERT_NE (first, nullptr);
-    EXPECT_EQ (Zemlo::classRecordBuildCount (), 2);
-    const FactorySnapshot before = takeSnapshot (*first);
-    ASSERT_EQ (first->release (), 0u);
+    IPluginFactory* first = GetPluginFactory();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Zemlo::classRecordBuildCount(), 2);
+    const FactorySnapshot before = takeSnapshot(*first);
+    ASSERT_EQ(first->release(), 0u);
 
-    IPluginFactory* second = GetPluginFactory ();
-    ASSERT_NE (second, nullptr);
-    EXPECT_EQ (Zemlo::classRecordBuildCount (), 2);
-    EXPECT_TRUE (takeSnapshot (*second) == before);
-    EXPECT_EQ (second->release (), 0u);
+    IPluginFactory* second = GetPluginFactory();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Zemlo::classRecordBuildCount(), 2);
+    EXPECT_TRUE(takeSnapshot(*second) == before);
+    EXPECT_EQ(second->release(), 0u);
 }
 
 } // namespace

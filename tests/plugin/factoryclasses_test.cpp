@@ -26,29 +26,29 @@ namespace {
 using WideString = std::basic_string<char16>;
 
 template <size_t N>
-WideString wide (const char16 (&text)[N])
+WideString wide(const char16 (&text)[N])
 {
     size_t length = 0;
     while (length < N && text[length] != 0)
         ++length;
-    return WideString (text, length);
+    return WideString(text, length);
 }
 
-WideString asciiToWide (const char* text)
+WideString asciiToWide(const char* text)
 {
-    return WideString (text, text + std::strlen (text));
+    return WideString(text, text + std::strlen(text));
 }
 
-std::string bytesOf (const TUID id)
+std::string bytesOf(const TUID id)
 {
-    return std::string (id, sizeof (TUID));
+    return std::string(id, sizeof(TUID));
 }
 
-std::string bytesOf (const FUID& id)
+std::string bytesOf(const FUID& id)
 {
     TUID tuid;
-    id.toTUID (tuid);
-    return bytesOf (tuid);
+    id.toTUID(tuid);
+    return bytesOf(tuid);
 }
 
 struct ExpectedClass
@@ -61,79 +61,82 @@ struct ExpectedClass
     const char* subCategories;
 };
 
-const ExpectedClass kProcessorClass {Zemlo::SorvaneProcessorUID, "Audio Module Class", "Sorvane", STR16 ("Sorvane"),
-                                     Vst::kDistributable, "Fx|Modulation"};
-const ExpectedClass kControllerClass {Zemlo::SorvaneControllerUID, "Component Controller Class",
-                                      "SorvaneController", STR16 ("SorvaneController"), 0, ""};
+const ExpectedClass kProcessorClass{Zemlo::SorvaneProcessorUID, "Audio Module Class", "Sorvane",
+                                    STR16("Sorvane"),           Vst::kDistributable,  "Fx|Modulation"};
+const ExpectedClass kControllerClass{Zemlo::SorvaneControllerUID,
+                                     "Component Controller Class",
+                                     "SorvaneController",
+                                     STR16("SorvaneController"),
+                                     0,
+                                     ""};
 
 class FactoryClasses : public ::testing::Test
 {
 protected:
-    void SetUp () override
+    void SetUp() override
     {
-        ASSERT_TRUE (loader.isLoaded ()) << loader.errorMessage ();
-        factory3 = loader.factory ();
-        ASSERT_TRUE (factory3);
+        ASSERT_TRUE(loader.isLoaded()) << loader.errorMessage();
+        factory3 = loader.factory();
+        ASSERT_TRUE(factory3);
     }
 
-    void expectClassAt (int32 index, const ExpectedClass& expected)
+    void expectClassAt(int32 index, const ExpectedClass& expected)
     {
-        SCOPED_TRACE (expected.name);
+        SCOPED_TRACE(expected.name);
         PClassInfo info;
-        ASSERT_EQ (factory3->getClassInfo (index, &info), kResultOk);
-        EXPECT_EQ (bytesOf (info.cid), bytesOf (expected.cid));
-        EXPECT_EQ (info.cardinality, PClassInfo::kManyInstances);
-        EXPECT_STREQ (info.category, expected.category);
-        EXPECT_STREQ (info.name, expected.name);
+        ASSERT_EQ(factory3->getClassInfo(index, &info), kResultOk);
+        EXPECT_EQ(bytesOf(info.cid), bytesOf(expected.cid));
+        EXPECT_EQ(info.cardinality, PClassInfo::kManyInstances);
+        EXPECT_STREQ(info.category, expected.category);
+        EXPECT_STREQ(info.name, expected.name);
 
         PClassInfo2 info2;
-        ASSERT_EQ (factory3->getClassInfo2 (index, &info2), kResultOk);
-        EXPECT_EQ (bytesOf (info2.cid), bytesOf (expected.cid));
-        EXPECT_EQ (info2.cardinality, 0x7FFFFFFF);
-        EXPECT_STREQ (info2.category, expected.category);
-        EXPECT_STREQ (info2.name, expected.name);
-        EXPECT_EQ (info2.classFlags, expected.classFlags);
-        EXPECT_STREQ (info2.subCategories, expected.subCategories);
-        EXPECT_STREQ (info2.vendor, "");
-        EXPECT_STREQ (info2.version, "1.1.0.0");
+        ASSERT_EQ(factory3->getClassInfo2(index, &info2), kResultOk);
+        EXPECT_EQ(bytesOf(info2.cid), bytesOf(expected.cid));
+        EXPECT_EQ(info2.cardinality, 0x7FFFFFFF);
+        EXPECT_STREQ(info2.category, expected.category);
+        EXPECT_STREQ(info2.name, expected.name);
+        EXPECT_EQ(info2.classFlags, expected.classFlags);
+        EXPECT_STREQ(info2.subCategories, expected.subCategories);
+        EXPECT_STREQ(info2.vendor, "");
+        EXPECT_STREQ(info2.version, "1.1.0.0");
         // The version of the SDK the module is built with, as that SDK states it.
-        EXPECT_STREQ (info2.sdkVersion, kVstVersionString);
+        EXPECT_STREQ(info2.sdkVersion, kVstVersionString);
 
         PClassInfoW infoW;
-        ASSERT_EQ (factory3->getClassInfoUnicode (index, &infoW), kResultOk);
-        EXPECT_EQ (bytesOf (infoW.cid), bytesOf (expected.cid));
-        EXPECT_EQ (infoW.cardinality, 0x7FFFFFFF);
-        EXPECT_STREQ (infoW.category, expected.category);
-        EXPECT_TRUE (wide (infoW.name) == expected.wideName);
-        EXPECT_EQ (infoW.classFlags, expected.classFlags);
-        EXPECT_STREQ (infoW.subCategories, expected.subCategories);
-        EXPECT_TRUE (wide (infoW.vendor).empty ());
-        EXPECT_TRUE (wide (infoW.version) == STR16 ("1.1.0.0"));
-        EXPECT_TRUE (wide (infoW.sdkVersion) == asciiToWide (kVstVersionString));
+        ASSERT_EQ(factory3->getClassInfoUnicode(index, &infoW), kResultOk);
+        EXPECT_EQ(bytesOf(infoW.cid), bytesOf(expected.cid));
+        EXPECT_EQ(infoW.cardinality, 0x7FFFFFFF);
+        EXPECT_STREQ(infoW.category, expected.category);
+        EXPECT_TRUE(wide(infoW.name) == expected.wideName);
+        EXPECT_EQ(infoW.classFlags, expected.classFlags);
+        EXPECT_STREQ(infoW.subCategories, expected.subCategories);
+        EXPECT_TRUE(wide(infoW.vendor).empty());
+        EXPECT_TRUE(wide(infoW.version) == STR16("1.1.0.0"));
+        EXPECT_TRUE(wide(infoW.sdkVersion) == asciiToWide(kVstVersionString));
     }
 
-    ModuleLoader loader {SORVANE_BUNDLE};
+    ModuleLoader loader{SORVANE_BUNDLE};
     FUnknownPtr<IPluginFactory3> factory3;
 };
 
-TEST_F (FactoryClasses, ListsTheProcessorAtIndexZeroAndTheControllerAtIndexOne)
+TEST_F(FactoryClasses, ListsTheProcessorAtIndexZeroAndTheControllerAtIndexOne)
 {
-    ASSERT_EQ (factory3->countClasses (), 2);
-    expectClassAt (0, kProcessorClass);
-    expectClassAt (1, kControllerClass);
+    ASSERT_EQ(factory3->countClasses(), 2);
+    expectClassAt(0, kProcessorClass);
+    expectClassAt(1, kControllerClass);
 }
 
-TEST_F (FactoryClasses, RefusesIndicesOutsideTheListInEveryForm)
+TEST_F(FactoryClasses, RefusesIndicesOutsideTheListInEveryForm)
 {
-    for (int32 index : {2, -1})
-    {
-        SCOPED_TRACE (index);
+    for (int32 index : {2, -1}) {
+        SCOPED_TRACE(index);
         PClassInfo info;
         PClassInfo2 info2;
         PClassInfoW infoW;
-        EXPECT_EQ (factory3->getClassInfo (index, &info), kInvalidArgument);
-        EXPECT_EQ (factory3->getClassInfo2 (index, &info2), kInvalidArgument);
-        EXPECT_EQ (factory3->getClassInfoUnicode (index, &infoW), kInvalidArgument);
+        EXPECT_EQ(factory3->getClassInfo(index, &info), kInvalidArgument);
+        EXPECT_EQ(factory3->getClassInfo2(index, &info2), kInvalidArgument);
+        EXPECT_EQ(factory3->getClassInfoUnicode(index, &infoW), kInvalidArgument);
     }
 }
 
@@ -145,9 +148,9 @@ struct CreateCase
     bool made;
 };
 
-TEST_F (FactoryClasses, CreatesEachClassOnlyAsTheInterfacesItHas)
+TEST_F(FactoryClasses, CreatesEachClassOnlyAsTheInterfacesItHas)
 {
-    const FUID foreignClass (0x01234567, 0x89ABCDEF, 0x01234567, 0x89ABCDEF);
+    const FUID foreignClass(0x01234567, 0x89ABCDEF, 0x01234567, 0x89ABCDEF);
     const CreateCase cases[] = {
         {"processor as IComponent", Zemlo::SorvaneProcessorUID, Vst::IComponent::iid, true},
         {"processor as IAudioProcessor", Zemlo::SorvaneProcessorUID, Vst::IAudioProcessor::iid, true},
@@ -159,47 +162,46 @@ TEST_F (FactoryClasses, CreatesEachClassOnlyAsTheInterfacesItHas)
         {"foreign class as IAudioProcessor", foreignClass, Vst::IAudioProcessor::iid, false},
         {"foreign class as IEditController", foreignClass, Vst::IEditController::iid, false},
     };
-    for (const CreateCase& c : cases)
-    {
-        SCOPED_TRACE (c.label);
+    for (const CreateCase& c : cases) {
+        SCOPED_TRACE(c.label);
         TUID cid;
-        c.cid.toTUID (cid);
+        c.cid.toTUID(cid);
         void* object = &cid; // anything but null, to see the factory clear it
-        const tresult result = factory3->createInstance (cid, c.iid, &object);
-        if (!c.made)
-        {
+        const tresult result = factory3->createInstance(cid, c.iid, &object);
+        if (!c.made) {
             // A refused interface destroys the object made for the request at once; the
             // AddressSanitizer build's leak check would report one that stayed alive.
-            EXPECT_EQ (result, kNoInterface);
-            EXPECT_EQ (object, nullptr);
+            EXPECT_EQ(result, kNoInterface);
+            EXPECT_EQ(object, nullptr);
             continue;
         }
-        ASSERT_EQ (result, kResultOk);
-        ASSERT_NE (object, nullptr);
-        auto* instance = static_cast<FUnknown*> (object);
+        ASSERT_EQ(result, kResultOk);
+        ASSERT_NE(object, nullptr);
+        auto* instance = static_cast<FUnknown*>(object);
         // The host holds the only reference: its release destroys the object.
-        EXPECT_EQ (referenceCount (instance), 1u);
-        EXPECT_EQ (instance->release (), 0u);
+        EXPECT_EQ(referenceCount(instance), 1u);
+        EXPECT_EQ(instance->release(), 0u);
     }
 }
 
-TEST_F (FactoryClasses, ProcessorNamesTheControllerListedAtIndexOne)
+TEST_F(FactoryClasses, ProcessorNamesTheControllerListedAtIndexOne)
 {
     PClassInfo2 controllerInfo;
-    ASSERT_EQ (factory3->getClassInfo2 (1, &controllerInfo), kResultOk);
+    ASSERT_EQ(factory3->getClassInfo2(1, &controllerInfo), kResultOk);
 
     TUID processorId;
-    Zemlo::SorvaneProcessorUID.toTUID (processorId);
+    Zemlo::SorvaneProcessorUID.toTUID(processorId);
     Vst::IComponent* component = nullptr;
-    ASSERT_EQ (factory3->createInstance (processorId, Vst::IComponent::iid, reinterpret_cast<void**> (&component)),
-               kResultOk);
-    ASSERT_NE (component, nullptr);
+    ASSERT_EQ(
+        factory3->createInstance(processorId, Vst::IComponent::iid, reinterpret_cast<void**>(&component)),
+        kResultOk);
+    ASSERT_NE(component, nullptr);
 
-    TUID controllerId {};
-    EXPECT_EQ (component->getControllerClassId (controllerId), kResultOk);
-    EXPECT_EQ (bytesOf (controllerId), bytesOf (controllerInfo.cid));
-    EXPECT_EQ (bytesOf (controllerId), bytesOf (Zemlo::SorvaneControllerUID));
-    component->release ();
+    TUID controllerId{};
+    EXPECT_EQ(component->getControllerClassId(controllerId), kResultOk);
+    EXPECT_EQ(bytesOf(controllerId), bytesOf(controllerInfo.cid));
+    EXPECT_EQ(bytesOf(controllerId), bytesOf(Zemlo::SorvaneControllerUID));
+    component->release();
 }
 
 } // namespace

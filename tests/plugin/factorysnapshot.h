@@ -17,9 +17,9 @@ struct FactorySnapshot
     std::vector<Steinberg::PClassInfoW> classesW;
 };
 
-FactorySnapshot takeSnapshot (Steinberg::IPluginFactory& factory);
+FactorySnapshot takeSnapshot(Steinberg::IPluginFactory& factory);
 
 // Byte equality: all three record types are zero-filled before the factory writes them.
-bool operator== (const FactorySnapshot& a, const FactorySnapshot& b);
+bool operator==(const FactorySnapshot& a, const FactorySnapshot& b);
 
 } // namespace Zemlo::Testing

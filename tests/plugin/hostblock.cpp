@@ -21,8 +21,10 @@ void attach(std::vector<std::vector<float>>& channels, std::vector<float*>& poin
 } // namespace
 
 HostBlock::HostBlock(int32 inputChannels, int32 outputChannels, int32 numSamples)
-    : inputs(static_cast<std::size_t>(inputChannels), std::vector<float>(static_cast<std::size_t>(numSamples)))
-    , outputs(static_cast<std::size_t>(outputChannels), std::vector<float>(static_cast<std::size_t>(numSamples)))
+    : inputs(static_cast<std::size_t>(inputChannels),
+             std::vector<float>(static_cast<std::size_t>(numSamples))),
+      outputs(static_cast<std::size_t>(outputChannels),
+              std::vector<float>(static_cast<std::size_t>(numSamples)))
 {
     attach(inputs, inputPointers, inBus);
     attach(outputs, outputPointers, outBus);

@@ -17,8 +17,14 @@ public:
     HostBlock(const HostBlock&) = delete;
     HostBlock& operator=(const HostBlock&) = delete;
 
-    const std::vector<float>& input(Steinberg::int32 channel) const { return inputs[static_cast<std::size_t>(channel)]; }
-    const std::vector<float>& output(Steinberg::int32 channel) const { return outputs[static_cast<std::size_t>(channel)]; }
+    const std::vector<float>& input(Steinberg::int32 channel) const
+    {
+        return inputs[static_cast<std::size_t>(channel)];
+    }
+    const std::vector<float>& output(Steinberg::int32 channel) const
+    {
+        return outputs[static_cast<std::size_t>(channel)];
+    }
     // Copies as many samples as the channel holds; the channel keeps its storage.
     void setInput(Steinberg::int32 channel, const std::vector<float>& samples);
     void fillInput(Steinberg::int32 channel, float value);

@@ -28,9 +28,9 @@ TEST(MeterValue, MapsMinus72To12DecibelsOntoZeroToOne)
         {1.0f, static_cast<float>(72.0 * (1.0 / 84.0))},
         {-1.0f, static_cast<float>(72.0 * (1.0 / 84.0))},
         {0.001f, static_cast<float>(1.0 / 7.0)},
-        {1e-4f, 0.0f},   // -80 dB
-        {1e-40f, 0.0f},  // a denormal
-        {3.99f, 1.0f},   // just above +12 dB
+        {1e-4f, 0.0f},  // -80 dB
+        {1e-40f, 0.0f}, // a denormal
+        {3.99f, 1.0f},  // just above +12 dB
         {1e30f, 1.0f},
         {kInf, 1.0f},
         {-kInf, 1.0f},

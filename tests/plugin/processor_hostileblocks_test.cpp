@@ -124,9 +124,11 @@ TEST_F(HostileBlocks, SamplesThatAreNotAudioInBothChannelsAreHeardAsSilence)
     };
     std::unique_ptr<ProcessorHost> silenced = startedProcessor();
     const StereoSignal expected = render(*silenced, {"silence", 0.0f, 0.0f, Placement::WholeBlock});
-    const StereoSignal expectedSample = render(*startedProcessor(), {"silence", 0.0f, 0.0f, Placement::OneSample});
+    const StereoSignal expectedSample
+        = render(*startedProcessor(), {"silence", 0.0f, 0.0f, Placement::OneSample});
     for (const BadInput& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.name << (c.placement == Placement::OneSample ? ", one sample" : ", two blocks"));
+        SCOPED_TRACE(::testing::Message()
+                     << c.name << (c.placement == Placement::OneSample ? ", one sample" : ", two blocks"));
         const StereoSignal output = render(*startedProcessor(), c);
         const StereoSignal& silence = c.placement == Placement::OneSample ? expectedSample : expected;
         EXPECT_TRUE(allFinite(output.left) && allFinite(output.right));
@@ -153,9 +155,11 @@ TEST_F(HostileBlocks, OneBadChannelLeavesTheOutputFiniteAndNormalWithinASecond)
     const StereoSignal silenced = render(*startedProcessor(), {"silence", 0.0f, 0.0f, Placement::WholeBlock});
     // From one second after the bad blocks to the end.
     const std::size_t from = static_cast<std::size_t>((12 + kBlocksPerSecond) * kBlock);
-    const auto tail = [from](const std::vector<float>& v) { return std::vector<float>(v.begin() + from, v.end()); };
+    const auto tail
+        = [from](const std::vector<float>& v) { return std::vector<float>(v.begin() + from, v.end()); };
     for (const BadInput& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.name << (c.placement == Placement::OneSample ? ", one sample" : ", two blocks"));
+        SCOPED_TRACE(::testing::Message()
+                     << c.name << (c.placement == Placement::OneSample ? ", one sample" : ", two blocks"));
         const StereoSignal output = render(*startedProcessor(), c);
         EXPECT_TRUE(allFinite(output.left) && allFinite(output.right));
         EXPECT_LT(largestDifference(tail(output.left), tail(silenced.left)), 1e-4f);
@@ -204,19 +208,19 @@ struct MissingChannel
 TEST_F(HostileBlocks, ABusWithANullChannelPointerMakesABlockWithoutAudio)
 {
     const MissingChannel cases[] = {
-        {"stereo input, left", 2, 2, true, 0},
-        {"stereo input, right", 2, 2, true, 1},
-        {"stereo output, left", 2, 2, false, 0},
-        {"stereo output, right", 2, 2, false, 1},
-        {"mono input", 1, 2, true, 0},
-        {"mono output", 2, 1, false, 0},
+        {"stereo input, left", 2, 2, true, 0},   {"stereo input, right", 2, 2, true, 1},
+        {"stereo output, left", 2, 2, false, 0}, {"stereo output, right", 2, 2, false, 1},
+        {"mono input", 1, 2, true, 0},           {"mono output", 2, 1, false, 0},
     };
     const StereoSignal in = testSignal(kBlock);
     for (const MissingChannel& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto arrangement = [](int32 channels) { return channels == 1 ? SpeakerArr::kMono : SpeakerArr::kStereo; };
-        std::unique_ptr<ProcessorHost> host = startedProcessor(arrangement(c.inputChannels), arrangement(c.outputChannels));
-        std::unique_ptr<ProcessorHost> undisturbed = startedProcessor(arrangement(c.inputChannels), arrangement(c.outputChannels));
+        const auto arrangement
+            = [](int32 channels) { return channels == 1 ? SpeakerArr::kMono : SpeakerArr::kStereo; };
+        std::unique_ptr<ProcessorHost> host
+            = startedProcessor(arrangement(c.inputChannels), arrangement(c.outputChannels));
+        std::unique_ptr<ProcessorHost> undisturbed
+            = startedProcessor(arrangement(c.inputChannels), arrangement(c.outputChannels));
 
         HostBlock holed(c.inputChannels, c.outputChannels, kBlock);
         ParameterChanges meters;
@@ -230,7 +234,8 @@ TEST_F(HostileBlocks, ABusWithANullChannelPointerMakesABlockWithoutAudio)
         EXPECT_EQ(meters.getParameterCount(), 0);
         for (int32 channel = 0; channel < c.outputChannels; ++channel) {
             const std::vector<float>& out = holed.output(channel);
-            EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float x) { return x == kUntouched; })) << channel;
+            EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float x) { return x == kUntouched; }))
+                << channel;
         }
 
         HostBlock whole(c.inputChannels, c.outputChannels, kBlock);

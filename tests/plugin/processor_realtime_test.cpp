@@ -44,8 +44,11 @@ void fillChanges(ParameterChanges& changes, int32 blockIndex)
 // NaN, infinities, overloud and subnormal samples among ordinary ones.
 std::vector<float> samplesThatAreNotAudio(int32 length)
 {
-    const float pattern[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                             -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max(), 1e-40f,
+    const float pattern[] = {std::numeric_limits<float>::quiet_NaN(),
+                             std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::max(),
+                             1e-40f,
                              0.5f};
     std::vector<float> samples(static_cast<std::size_t>(length));
     for (std::size_t i = 0; i < samples.size(); ++i)

@@ -29,8 +29,8 @@ class ExactStream
 {
 public:
     explicit ExactStream(const std::vector<std::uint8_t>& bytes)
-        : storage(new std::uint8_t[bytes.size()])
-        , stream(owned(new MemoryStream(storage.get(), static_cast<TSize>(bytes.size()))))
+        : storage(new std::uint8_t[bytes.size()]),
+          stream(owned(new MemoryStream(storage.get(), static_cast<TSize>(bytes.size()))))
     {
         std::copy(bytes.begin(), bytes.end(), storage.get());
     }
@@ -78,7 +78,8 @@ public:
 TEST(ProcessorState, NewProcessorSavesTheDefaultRecord)
 {
     ProcessorHost host;
-    const std::vector<std::uint8_t> expected{0x01, 0, 0, 0, 0x41, 0, 0, 0, 0x20, 0, 0, 0, 0, 0, 0, 0, 0x40, 0, 0, 0};
+    const std::vector<std::uint8_t> expected{0x01, 0, 0, 0, 0x41, 0, 0,    0, 0x20, 0,
+                                             0,    0, 0, 0, 0,    0, 0x40, 0, 0,    0};
     EXPECT_EQ(host.savedBytes(), expected);
 }
 
@@ -158,11 +159,11 @@ struct ConversionCase
 TEST(ProcessorState, SpeedAndModePositionsAreRescaledToTheStepScale)
 {
     const ConversionCase cases[] = {
-        {65, 40, 40},   {0, 40, 40},      {1, 40, 40},       {-7, 40, 40},     {65, 70, 64},
-        {65, -3, 0},    {129, -3, 0},     {2, -3, 0},        {kMax, -3, 0},    {129, 128, 64},
-        {129, 64, 32},  {33, 16, 32},     {2, 1, 64},        {66, 64, 63},     {kMax, 1073741824, 32},
-        {kMax, kMax, 64}, {kMax, kMax - 1, 64}, {kMax, kMax - 2, 63}, {2, kMax, 64}, {3, 1, 32},
-        {65, kMin, 0},  {65, kMax, 64},   {kMax, kMin, 0},   {66, kMax, 64},   {64, 63, 64},
+        {65, 40, 40},     {0, 40, 40},          {1, 40, 40},          {-7, 40, 40},   {65, 70, 64},
+        {65, -3, 0},      {129, -3, 0},         {2, -3, 0},           {kMax, -3, 0},  {129, 128, 64},
+        {129, 64, 32},    {33, 16, 32},         {2, 1, 64},           {66, 64, 63},   {kMax, 1073741824, 32},
+        {kMax, kMax, 64}, {kMax, kMax - 1, 64}, {kMax, kMax - 2, 63}, {2, kMax, 64},  {3, 1, 32},
+        {65, kMin, 0},    {65, kMax, 64},       {kMax, kMin, 0},      {66, kMax, 64}, {64, 63, 64},
     };
     for (const ConversionCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "count " << c.positionCount << ", position " << c.position);
@@ -177,7 +178,8 @@ TEST(ProcessorState, SpeedAndModePositionsAreRescaledToTheStepScale)
 TEST(ProcessorState, EveryCountAndPositionGivesAStepOfTheScale)
 {
     const int32 counts[] = {kMin, -65, -1, 0, 1, 2, 3, 64, 65, 66, 129, 1000, 1 << 30, kMax - 1, kMax};
-    const int32 positions[] = {kMin, kMin + 1, -65, -1, 0, 1, 2, 31, 32, 63, 64, 65, 128, 1 << 30, kMax - 1, kMax};
+    const int32 positions[]
+        = {kMin, kMin + 1, -65, -1, 0, 1, 2, 31, 32, 63, 64, 65, 128, 1 << 30, kMax - 1, kMax};
     for (int32 count : counts) {
         const int32 effectiveCount = count <= 1 ? 65 : count;
         for (int32 position : positions) {
@@ -217,7 +219,8 @@ TEST(ProcessorState, EveryTruncatedStreamIsReadUpToItsEndAndNoFurther)
             continue;
         }
         EXPECT_EQ(result, kResultOk);
-        const StateRecord expected{1, 65, length >= 12 ? 10 : 32, length >= 16 ? 1 : 0, length >= 20 ? 20 : 64};
+        const StateRecord expected{1, 65, length >= 12 ? 10 : 32, length >= 16 ? 1 : 0,
+                                   length >= 20 ? 20 : 64};
         EXPECT_EQ(host.savedState(), expected);
     }
 }

@@ -53,7 +53,8 @@ tresult ProcessorHost::initialize()
     return result;
 }
 
-void ProcessorHost::start(SpeakerArrangement input, SpeakerArrangement output, double sampleRate, int32 maxBlock)
+void ProcessorHost::start(SpeakerArrangement input, SpeakerArrangement output, double sampleRate,
+                          int32 maxBlock)
 {
     EXPECT_EQ(initialize(), kResultOk);
     EXPECT_EQ(processorInterface->setBusArrangements(&input, 1, &output, 1), kResultTrue);

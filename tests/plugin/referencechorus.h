@@ -26,7 +26,8 @@ public:
     explicit ReferenceChorus(double sampleRate, Steinberg::int32 maxBlock = 512);
 
     // One block: the steps handed over, then the block rendered.
-    StereoSignal render(const ChorusParams& steps, const std::vector<float>& inL, const std::vector<float>& inR);
+    StereoSignal render(const ChorusParams& steps, const std::vector<float>& inL,
+                        const std::vector<float>& inR);
 
 private:
     ChorusEngine engine;

@@ -6,10 +6,10 @@
 
 namespace Zemlo::Testing {
 
-inline Steinberg::uint32 referenceCount (Steinberg::FUnknown* object)
+inline Steinberg::uint32 referenceCount(Steinberg::FUnknown* object)
 {
-    object->addRef ();
-    return object->release ();
+    object->addRef();
+    return object->release();
 }
 
 } // namespace Zemlo::Testing

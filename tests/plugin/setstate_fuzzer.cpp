@@ -36,7 +36,8 @@ Steps savedSteps(Vst::IComponent& component)
 
 void requireOnScale(const Steps& steps)
 {
-    if (steps.speed < 0 || steps.speed > 64 || steps.depth < 0 || steps.depth > 1 || steps.mode < 0 || steps.mode > 64)
+    if (steps.speed < 0 || steps.speed > 64 || steps.depth < 0 || steps.depth > 1 || steps.mode < 0
+        || steps.mode > 64)
         std::abort();
 }
 

@@ -8,96 +8,96 @@ namespace Zemlo::Testing {
 
 using namespace Steinberg;
 
-EditorHost::EditorHost (IPtr<RecordingComponentHandler> handler)
-: module (SORVANE_BUNDLE), handler (std::move (handler)), plugFrame (owned (new RecordingPlugFrame))
+EditorHost::EditorHost(IPtr<RecordingComponentHandler> handler)
+    : module(SORVANE_BUNDLE), handler(std::move(handler)), plugFrame(owned(new RecordingPlugFrame))
 {
-    if (!module.isLoaded ())
-    {
-        failureText = module.errorMessage ();
+    if (!module.isLoaded()) {
+        failureText = module.errorMessage();
         return;
     }
-    if (!makeController ())
+    if (!makeController())
         return;
-    view = owned (controller->createView (Vst::ViewType::kEditor));
-    if (!view)
-    {
+    view = owned(controller->createView(Vst::ViewType::kEditor));
+    if (!view) {
         failureText = "createView (\"editor\") answered null";
         return;
     }
-    view->setFrame (plugFrame);
+    view->setFrame(plugFrame);
 }
 
-EditorHost::~EditorHost ()
+EditorHost::~EditorHost()
 {
-    if (view)
-    {
-        if (editor ().getFrame ())
-            view->removed ();
-        view->setFrame (nullptr);
+    if (view) {
+        if (editor().getFrame())
+            view->removed();
+        view->setFrame(nullptr);
         view = nullptr;
     }
-    if (controller)
-    {
+    if (controller) {
         // The host's knob mode belongs to the module, not to this controller: back to the
         // circular mode every host starts with, for the next test in the process.
-        if (FUnknownPtr<Vst::IEditController2> withKnobMode {controller})
-            withKnobMode->setKnobMode (Vst::kCircularMode);
-        controller->setComponentHandler (nullptr);
-        controller->terminate ();
+        if (FUnknownPtr<Vst::IEditController2> withKnobMode{controller})
+            withKnobMode->setKnobMode(Vst::kCircularMode);
+        controller->setComponentHandler(nullptr);
+        controller->terminate();
         controller = nullptr;
     }
 }
 
-bool EditorHost::makeController ()
+bool EditorHost::makeController()
 {
     void* made = nullptr;
-    if (factory ().createInstance (SorvaneControllerUID.toTUID (), Vst::IEditController::iid.toTUID (), &made) !=
-            kResultOk ||
-        !made)
-    {
+    if (factory().createInstance(SorvaneControllerUID.toTUID(), Vst::IEditController::iid.toTUID(), &made)
+            != kResultOk
+        || !made) {
         failureText = "the factory made no controller";
         return false;
     }
-    controller = owned (static_cast<Vst::IEditController*> (made));
-    if (controller->initialize (&hostContext) != kResultOk)
-    {
+    controller = owned(static_cast<Vst::IEditController*>(made));
+    if (controller->initialize(&hostContext) != kResultOk) {
         failureText = "the controller's initialize failed";
         return false;
     }
-    controller->setComponentHandler (handler);
+    controller->setComponentHandler(handler);
     return true;
 }
 
-tresult EditorHost::attach () { return view->attached (&parentWindow, kPlatformTypeHWND); }
+tresult EditorHost::attach()
+{
+    return view->attached(&parentWindow, kPlatformTypeHWND);
+}
 
-VSTGUI::OffscreenFrame& EditorHost::window ()
+VSTGUI::OffscreenFrame& EditorHost::window()
 {
     // The module's window: no dynamic_cast, whose type test would compare the two copies' types.
-    return *static_cast<VSTGUI::OffscreenFrame*> (editor ().getFrame ()->getPlatformFrame ());
+    return *static_cast<VSTGUI::OffscreenFrame*>(editor().getFrame()->getPlatformFrame());
 }
 
-VornEditor& EditorHost::editor () { return *static_cast<VornEditor*> (view.get ()); }
-
-VSTGUI::CPoint EditorHost::at (double x, double y)
+VornEditor& EditorHost::editor()
 {
-    const double zoom = editor ().getZoomFactor ();
-    return VSTGUI::CPoint (x * zoom, y * zoom);
+    return *static_cast<VornEditor*>(view.get());
 }
 
-OpenEditor::OpenEditor (IPtr<RecordingComponentHandler> handler) : host (std::move (handler)) {}
-
-void OpenEditor::SetUp ()
+VSTGUI::CPoint EditorHost::at(double x, double y)
 {
-    ASSERT_EQ (host.failure (), "");
-    ASSERT_EQ (host.attach (), kResultOk);
-    ASSERT_NE (editor ().getFrame (), nullptr);
+    const double zoom = editor().getZoomFactor();
+    return VSTGUI::CPoint(x * zoom, y * zoom);
 }
 
-std::string snapshotPath (const std::string& name)
+OpenEditor::OpenEditor(IPtr<RecordingComponentHandler> handler) : host(std::move(handler)) {}
+
+void OpenEditor::SetUp()
 {
-    const std::filesystem::path folder (SORVANE_EDITOR_SNAPSHOTS);
-    std::filesystem::create_directories (folder);
-    return (folder / name).string ();
+    ASSERT_EQ(host.failure(), "");
+    ASSERT_EQ(host.attach(), kResultOk);
+    ASSERT_NE(editor().getFrame(), nullptr);
+}
+
+std::string snapshotPath(const std::string& name)
+{
+    const std::filesystem::path folder(SORVANE_EDITOR_SNAPSHOTS);
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
 }
 
 } // namespace Zemlo::Testing

@@ -27,63 +27,63 @@
 
 namespace Zemlo::Testing {
 
-inline VSTGUI::CRect toCRect (const Artwork::Rect& rect)
+inline VSTGUI::CRect toCRect(const Artwork::Rect& rect)
 {
-    return VSTGUI::CRect (rect.left, rect.top, rect.right, rect.bottom);
+    return VSTGUI::CRect(rect.left, rect.top, rect.right, rect.bottom);
 }
 
 /** The template's size and the places of its controls, in template coordinates, where the artwork
     lays them out. */
 constexpr double kTemplateWidth = Artwork::Layout::kPanelWidth;
 constexpr double kTemplateHeight = Artwork::Layout::kPanelHeight;
-const VSTGUI::CRect kSpeedKnob = toCRect (Artwork::Layout::knobRect (Artwork::Layout::kSpeedKnobCentre));
-const VSTGUI::CPoint kSpeedKnobCentre = kSpeedKnob.getCenter ();
-const VSTGUI::CRect kDepthSwitch = toCRect (Artwork::Layout::kDepthSwitchRect);
+const VSTGUI::CRect kSpeedKnob = toCRect(Artwork::Layout::knobRect(Artwork::Layout::kSpeedKnobCentre));
+const VSTGUI::CPoint kSpeedKnobCentre = kSpeedKnob.getCenter();
+const VSTGUI::CRect kDepthSwitch = toCRect(Artwork::Layout::kDepthSwitchRect);
 /** The switch's button area, in the switch's own coordinates. */
-const VSTGUI::CRect kDepthButton = toCRect (Artwork::Layout::kDepthButtonRect);
-const VSTGUI::CRect kInputMeter = toCRect (Artwork::Layout::kInputMeterRect);
-const VSTGUI::CRect kOutputMeterL = toCRect (Artwork::Layout::kOutputMeterLRect);
-const VSTGUI::CRect kOutputMeterR = toCRect (Artwork::Layout::kOutputMeterRRect);
+const VSTGUI::CRect kDepthButton = toCRect(Artwork::Layout::kDepthButtonRect);
+const VSTGUI::CRect kInputMeter = toCRect(Artwork::Layout::kInputMeterRect);
+const VSTGUI::CRect kOutputMeterL = toCRect(Artwork::Layout::kOutputMeterLRect);
+const VSTGUI::CRect kOutputMeterR = toCRect(Artwork::Layout::kOutputMeterRRect);
 constexpr int kMeterSegments = Artwork::Layout::kMeterSegments;
 constexpr double kMeterSegmentGap = Artwork::Layout::kMeterSegmentGap;
 /** A spot of bare panel, away from every control. */
-const VSTGUI::CPoint kBarePanel (330., 270.);
+const VSTGUI::CPoint kBarePanel(330., 270.);
 
 /** The editor window at `zoom`: the template's size scaled. */
-inline VSTGUI::CRect windowRectAt (double zoom)
+inline VSTGUI::CRect windowRectAt(double zoom)
 {
-    return VSTGUI::CRect (0., 0., kTemplateWidth * zoom, kTemplateHeight * zoom);
+    return VSTGUI::CRect(0., 0., kTemplateWidth * zoom, kTemplateHeight * zoom);
 }
 
 /** The same size as the host's view gives it, in whole pixels. */
-inline Steinberg::ViewRect viewRectAt (double zoom)
+inline Steinberg::ViewRect viewRectAt(double zoom)
 {
-    return Steinberg::ViewRect (0, 0, static_cast<Steinberg::int32> (kTemplateWidth * zoom),
-                                static_cast<Steinberg::int32> (kTemplateHeight * zoom));
+    return Steinberg::ViewRect(0, 0, static_cast<Steinberg::int32>(kTemplateWidth * zoom),
+                               static_cast<Steinberg::int32>(kTemplateHeight * zoom));
 }
 
 /** A controller of the built module with the given component handler, and its editor. */
 class EditorHost
 {
 public:
-    explicit EditorHost (Steinberg::IPtr<RecordingComponentHandler> handler);
-    ~EditorHost ();
-    EditorHost (const EditorHost&) = delete;
-    EditorHost& operator= (const EditorHost&) = delete;
+    explicit EditorHost(Steinberg::IPtr<RecordingComponentHandler> handler);
+    ~EditorHost();
+    EditorHost(const EditorHost&) = delete;
+    EditorHost& operator=(const EditorHost&) = delete;
 
     /** Empty when the module, the controller and its editor are ready; else what failed. */
-    std::string failure () const { return failureText; }
+    std::string failure() const { return failureText; }
 
     /** Attaches the editor, as "HWND", to the host's parent window. */
-    Steinberg::tresult attach ();
-    VSTGUI::OffscreenFrame& window ();
+    Steinberg::tresult attach();
+    VSTGUI::OffscreenFrame& window();
     /** The editor object behind the view. */
-    VornEditor& editor ();
+    VornEditor& editor();
     /** A point of the template in window coordinates at the editor's present zoom. */
-    VSTGUI::CPoint at (double x, double y);
-    VSTGUI::CPoint at (const VSTGUI::CPoint& where) { return at (where.x, where.y); }
+    VSTGUI::CPoint at(double x, double y);
+    VSTGUI::CPoint at(const VSTGUI::CPoint& where) { return at(where.x, where.y); }
 
-    Steinberg::IPluginFactory& factory () { return *module.factory (); }
+    Steinberg::IPluginFactory& factory() { return *module.factory(); }
 
     Hosting::ModuleLoader module;
     Steinberg::Vst::HostApplication hostContext;
@@ -93,31 +93,31 @@ public:
     Steinberg::IPtr<Steinberg::IPlugView> view;
 
 private:
-    bool makeController ();
+    bool makeController();
 
     std::string failureText;
     /** Any object serves as the offscreen platform's parent window. */
-    int parentWindow {0};
+    int parentWindow{0};
 };
 
 /** An open editor whose host records edits. */
 class OpenEditor : public ::testing::Test
 {
 protected:
-    explicit OpenEditor (Steinberg::IPtr<RecordingComponentHandler> handler = Steinberg::owned (
-                             new RecordingComponentHandler));
-    void SetUp () override;
+    explicit OpenEditor(Steinberg::IPtr<RecordingComponentHandler> handler
+                        = Steinberg::owned(new RecordingComponentHandler));
+    void SetUp() override;
 
-    VSTGUI::OffscreenFrame& window () { return host.window (); }
-    VornEditor& editor () { return host.editor (); }
-    VSTGUI::CPoint at (double x, double y) { return host.at (x, y); }
-    VSTGUI::CPoint at (const VSTGUI::CPoint& where) { return host.at (where); }
-    std::vector<Edit>& edits () { return host.handler->edits; }
+    VSTGUI::OffscreenFrame& window() { return host.window(); }
+    VornEditor& editor() { return host.editor(); }
+    VSTGUI::CPoint at(double x, double y) { return host.at(x, y); }
+    VSTGUI::CPoint at(const VSTGUI::CPoint& where) { return host.at(where); }
+    std::vector<Edit>& edits() { return host.handler->edits; }
 
     EditorHost host;
 };
 
 /** Where snapshots of the window go: a folder in the build tree, made on first use. */
-std::string snapshotPath (const std::string& name);
+std::string snapshotPath(const std::string& name);
 
 } // namespace Zemlo::Testing

@@ -15,6 +15,7 @@ namespace Zemlo::Testing {
 /** Whether the PNG snapshot at snapshotFile matches the reference image referenceName: the same
     size, and at most one pixel in a thousand with a channel more than 4 steps away. With
     SORVANE_UPDATE_REFERENCE=1 in the environment the snapshot replaces the reference instead. */
-::testing::AssertionResult matchesReferenceImage (const std::string& snapshotFile, const std::string& referenceName);
+::testing::AssertionResult matchesReferenceImage(const std::string& snapshotFile,
+                                                 const std::string& referenceName);
 
 } // namespace Zemlo::Testing

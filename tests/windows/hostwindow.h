@@ -14,19 +14,19 @@ class HostWindow
 public:
     /** A shown window at the screen's top left corner; isOpen tells whether the system made it
         (it cannot without a display). */
-    HostWindow ();
-    ~HostWindow ();
-    HostWindow (const HostWindow&) = delete;
-    HostWindow& operator= (const HostWindow&) = delete;
+    HostWindow();
+    ~HostWindow();
+    HostWindow(const HostWindow&) = delete;
+    HostWindow& operator=(const HostWindow&) = delete;
 
-    bool isOpen () const { return window != nullptr; }
-    HWND handle () const { return window; }
-    void resize (int width, int height);
+    bool isOpen() const { return window != nullptr; }
+    HWND handle() const { return window; }
+    void resize(int width, int height);
     /** Handles the messages that wait for the thread's windows, as a host's message loop does. */
-    static void processMessages ();
+    static void processMessages();
 
 private:
-    HWND window {nullptr};
+    HWND window{nullptr};
 };
 
 /** Resizes the host window to each size the editor asks for, then records the request, tells the
@@ -34,9 +34,10 @@ private:
 class WindowPlugFrame : public RecordingPlugFrame
 {
 public:
-    explicit WindowPlugFrame (HostWindow& window) : window (window) {}
+    explicit WindowPlugFrame(HostWindow& window) : window(window) {}
 
-    Steinberg::tresult PLUGIN_API resizeView (Steinberg::IPlugView* view, Steinberg::ViewRect* newSize) override;
+    Steinberg::tresult PLUGIN_API resizeView(Steinberg::IPlugView* view,
+                                             Steinberg::ViewRect* newSize) override;
 
 private:
     HostWindow& window;

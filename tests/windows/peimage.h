@@ -44,9 +44,9 @@ struct PeImage
 };
 
 // Answers nothing when the bytes are not a well-formed PE image or a table points outside it.
-std::optional<PeImage> readPeImage (const std::vector<uint8_t>& bytes);
+std::optional<PeImage> readPeImage(const std::vector<uint8_t>& bytes);
 
-std::optional<std::vector<uint8_t>> readFileBytes (const std::string& path);
+std::optional<std::vector<uint8_t>> readFileBytes(const std::string& path);
 
 constexpr uint16_t kPeMachineAmd64 = 0x8664;
 constexpr uint16_t kPeCharacteristicDll = 0x2000;

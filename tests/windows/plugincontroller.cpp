@@ -6,26 +6,26 @@ namespace Zemlo::Testing {
 
 using namespace Steinberg;
 
-PluginController::PluginController (IPluginFactory& factory, Vst::IComponentHandler* handler)
+PluginController::PluginController(IPluginFactory& factory, Vst::IComponentHandler* handler)
 {
     void* made = nullptr;
-    if (factory.createInstance (SorvaneControllerUID.toTUID (), Vst::IEditController::iid.toTUID (), &made) !=
-            kResultOk ||
-        !made)
+    if (factory.createInstance(SorvaneControllerUID.toTUID(), Vst::IEditController::iid.toTUID(), &made)
+            != kResultOk
+        || !made)
         return;
-    auto candidate = owned (static_cast<Vst::IEditController*> (made));
-    if (candidate->initialize (&hostContext) != kResultOk)
+    auto candidate = owned(static_cast<Vst::IEditController*>(made));
+    if (candidate->initialize(&hostContext) != kResultOk)
         return;
-    candidate->setComponentHandler (handler);
+    candidate->setComponentHandler(handler);
     controller = candidate;
 }
 
-PluginController::~PluginController ()
+PluginController::~PluginController()
 {
     if (!controller)
         return;
-    controller->setComponentHandler (nullptr);
-    controller->terminate ();
+    controller->setComponentHandler(nullptr);
+    controller->terminate();
 }
 
 } // namespace Zemlo::Testing

@@ -13,13 +13,14 @@ class PluginController
 {
 public:
     /** handler may be null. Check get () for the controller. */
-    explicit PluginController (Steinberg::IPluginFactory& factory, Steinberg::Vst::IComponentHandler* handler = nullptr);
-    ~PluginController ();
-    PluginController (const PluginController&) = delete;
-    PluginController& operator= (const PluginController&) = delete;
+    explicit PluginController(Steinberg::IPluginFactory& factory,
+                              Steinberg::Vst::IComponentHandler* handler = nullptr);
+    ~PluginController();
+    PluginController(const PluginController&) = delete;
+    PluginController& operator=(const PluginController&) = delete;
 
     /** Null when the factory made no controller or its initialize failed. */
-    Steinberg::Vst::IEditController* get () const { return controller; }
+    Steinberg::Vst::IEditController* get() const { return controller; }
 
 private:
     Steinberg::Vst::HostApplication hostContext;

@@ -26,23 +26,23 @@ public:
     using Menu = std::vector<Item>;
 
     /** Watches until destroyed; one watcher at a time. */
-    PopupMenuWatcher ();
-    ~PopupMenuWatcher ();
-    PopupMenuWatcher (const PopupMenuWatcher&) = delete;
-    PopupMenuWatcher& operator= (const PopupMenuWatcher&) = delete;
+    PopupMenuWatcher();
+    ~PopupMenuWatcher();
+    PopupMenuWatcher(const PopupMenuWatcher&) = delete;
+    PopupMenuWatcher& operator=(const PopupMenuWatcher&) = delete;
 
     /** The next menu that opens is answered by choosing its item at index (counting separators
         too); without an index, it is dismissed with Escape. */
-    void answerNextMenuWith (std::optional<int> index) { answer = index; }
+    void answerNextMenuWith(std::optional<int> index) { answer = index; }
 
     /** The items of every menu that opened, in order. */
-    const std::vector<Menu>& shownMenus () const { return menus; }
+    const std::vector<Menu>& shownMenus() const { return menus; }
 
 private:
-    static LRESULT CALLBACK hook (int code, WPARAM wParam, LPARAM lParam);
-    void menuOpened (HWND owner, HMENU menu);
+    static LRESULT CALLBACK hook(int code, WPARAM wParam, LPARAM lParam);
+    void menuOpened(HWND owner, HMENU menu);
 
-    HHOOK handle {nullptr};
+    HHOOK handle{nullptr};
     std::optional<int> answer;
     std::vector<Menu> menus;
 };

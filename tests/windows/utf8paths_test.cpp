@@ -18,42 +18,43 @@ namespace fs = std::filesystem;
 class Utf8Paths : public ::testing::Test
 {
 protected:
-    void SetUp () override
+    void SetUp() override
     {
-        fs::remove_all (root);
-        fs::create_directories (folder);
+        fs::remove_all(root);
+        fs::create_directories(folder);
     }
-    void TearDown () override
+    void TearDown() override
     {
-        VSTGUI::clearResourceBasePath ();
-        fs::remove_all (root);
+        VSTGUI::clearResourceBasePath();
+        fs::remove_all(root);
     }
 
     // A folder of each test's own: CTest runs the tests in parallel.
-    const fs::path root =
-        fs::u8path (SORVANE_SCRATCH) / ::testing::UnitTest::GetInstance ()->current_test_info ()->name ();
+    const fs::path root
+        = fs::u8path(SORVANE_SCRATCH) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     // Letters of the ANSI code page and beyond it.
-    const fs::path folder = root / fs::u8path (u8"Plug-ins für Émile – Ωμέγα");
+    const fs::path folder = root / fs::u8path(u8"Plug-ins für Émile – Ωμέγα");
 };
 
-TEST_F (Utf8Paths, PngFilesAreWrittenAndReadBack)
+TEST_F(Utf8Paths, PngFilesAreWrittenAndReadBack)
 {
-    VSTGUI::PixelBuffer image (3, 2);
-    image.setPixel (2, 1, VSTGUI::CColor (10, 200, 30, 255));
-    const std::string path = (folder / "bitmap.png").u8string ();
-    ASSERT_TRUE (VSTGUI::writePNG (image, path));
-    const auto readBack = VSTGUI::readPNG (path);
-    ASSERT_TRUE (readBack);
-    EXPECT_EQ (readBack->getPixel (2, 1), VSTGUI::CColor (10, 200, 30, 255));
+    VSTGUI::PixelBuffer image(3, 2);
+    image.setPixel(2, 1, VSTGUI::CColor(10, 200, 30, 255));
+    const std::string path = (folder / "bitmap.png").u8string();
+    ASSERT_TRUE(VSTGUI::writePNG(image, path));
+    const auto readBack = VSTGUI::readPNG(path);
+    ASSERT_TRUE(readBack);
+    EXPECT_EQ(readBack->getPixel(2, 1), VSTGUI::CColor(10, 200, 30, 255));
 }
 
-TEST_F (Utf8Paths, UIDescriptionsAreFoundUnderTheResourceFolder)
+TEST_F(Utf8Paths, UIDescriptionsAreFoundUnderTheResourceFolder)
 {
-    std::ofstream (folder / "editor.uidesc")
+    std::ofstream(folder / "editor.uidesc")
         << R"(<vstgui-ui-description version="1"><template name="view" size="20, 10"/></vstgui-ui-description>)";
-    VSTGUI::setResourceBasePath (folder.u8string ());
-    auto description = VSTGUI::makeOwned<VSTGUI::UIDescription> (VSTGUI::CResourceDescription ("editor.uidesc"));
-    EXPECT_TRUE (description->parse ());
+    VSTGUI::setResourceBasePath(folder.u8string());
+    auto description
+        = VSTGUI::makeOwned<VSTGUI::UIDescription>(VSTGUI::CResourceDescription("editor.uidesc"));
+    EXPECT_TRUE(description->parse());
 }
 
 } // namespace

@@ -59,7 +59,7 @@ struct VersionInfo
 
 // Answers nothing when the block is malformed: a length that overruns its parent, a key without
 // its NUL, or fixed file information of the wrong size.
-std::optional<VersionInfo> readVersionInfo (const std::vector<uint8_t>& block);
+std::optional<VersionInfo> readVersionInfo(const std::vector<uint8_t>& block);
 
 constexpr uint32_t kFixedFileInfoSignature = 0xFEEF04BDu;
 

@@ -14,13 +14,12 @@ constexpr int kSkipped = 77;
 
 using namespace Zemlo::Testing;
 
-int main (int argc, char** argv)
+int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest (&argc, argv);
-    if (!HostWindow ().isOpen ())
-    {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!HostWindow().isOpen()) {
         std::cout << "No window can be opened (no display): the window tests are skipped.\n";
         return kSkipped;
     }
-    return RUN_ALL_TESTS ();
+    return RUN_ALL_TESTS();
 }

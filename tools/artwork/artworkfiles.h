@@ -6,15 +6,15 @@ namespace Zemlo::Artwork::Files {
 
 struct Bitmap
 {
-	const char* name;
-	const char* file;
+    const char* name;
+    const char* file;
 };
 
-constexpr Bitmap kBackground {"background", "background.png"};
-constexpr Bitmap kKnob {"knob", "knob.png"};
-constexpr Bitmap kDepthToggle {"depth-toggle", "depth_toggle.png"};
-constexpr Bitmap kDepthLed {"depth-led", "depth_led.png"};
-constexpr Bitmap kDepthGlow {"depth-glow", "depth_glow.png"};
+constexpr Bitmap kBackground{"background", "background.png"};
+constexpr Bitmap kKnob{"knob", "knob.png"};
+constexpr Bitmap kDepthToggle{"depth-toggle", "depth_toggle.png"};
+constexpr Bitmap kDepthLed{"depth-led", "depth_led.png"};
+constexpr Bitmap kDepthGlow{"depth-glow", "depth_glow.png"};
 
 constexpr const char* kUiDescription = "sorvaneeditor.uidesc";
 

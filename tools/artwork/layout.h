@@ -21,21 +21,21 @@ constexpr int kKnobCoarseStep = 4;
 constexpr double kKnobArcStartDegrees = 135.;
 constexpr double kKnobArcRangeDegrees = 270.;
 
-constexpr Point kSpeedKnobCentre {160., 174.};
-constexpr Point kModeKnobCentre {480., 174.};
+constexpr Point kSpeedKnobCentre{160., 174.};
+constexpr Point kModeKnobCentre{480., 174.};
 
-constexpr Rect knobRect (Point centre)
+constexpr Rect knobRect(Point centre)
 {
-	return rectAround (centre, kKnobSize, kKnobSize);
+    return rectAround(centre, kKnobSize, kKnobSize);
 }
 
 // The depth switch: the toggle, with the LED and its halo at the upper left beside the printed
 // "DEEP". Its inner rectangles are in the switch's own coordinates, as the switch reads them.
-constexpr Rect kDepthSwitchRect {264., 86., 376., 226.};
-constexpr Rect kDepthGlowSpot {6., 0., 62., 56.};
-constexpr Rect kDepthLedSpot {24., 18., 44., 38.};
-constexpr Rect kDepthFrameRect {24., 40., 88., 136.};
-constexpr Rect kDepthButtonRect {20., 36., 92., 140.};
+constexpr Rect kDepthSwitchRect{264., 86., 376., 226.};
+constexpr Rect kDepthGlowSpot{6., 0., 62., 56.};
+constexpr Rect kDepthLedSpot{24., 18., 44., 38.};
+constexpr Rect kDepthFrameRect{24., 40., 88., 136.};
+constexpr Rect kDepthButtonRect{20., 36., 92., 140.};
 
 // Vertical LED meters, drawn by the meter view itself into recessed slots of the panel.
 constexpr int kMeterSegments = 12;
@@ -44,14 +44,14 @@ constexpr double kMeterWidth = 18.;
 constexpr double kMeterHeight = 160.;
 constexpr double kMeterTop = 94.;
 
-constexpr Rect meterRect (double left)
+constexpr Rect meterRect(double left)
 {
-	return {left, kMeterTop, left + kMeterWidth, kMeterTop + kMeterHeight};
+    return {left, kMeterTop, left + kMeterWidth, kMeterTop + kMeterHeight};
 }
 
-constexpr Rect kInputMeterRect = meterRect (22.);
-constexpr Rect kOutputMeterLRect = meterRect (574.);
-constexpr Rect kOutputMeterRRect = meterRect (620.);
+constexpr Rect kInputMeterRect = meterRect(22.);
+constexpr Rect kOutputMeterLRect = meterRect(574.);
+constexpr Rect kOutputMeterRRect = meterRect(620.);
 
 // The row of control names above the controls.
 constexpr double kNameBaseline = 80.;

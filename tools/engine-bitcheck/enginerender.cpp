@@ -59,7 +59,8 @@ public:
         line.nominalClockHz = 78000.0;
         std::vector<float> out;
         for (int i = 0; i < 20000; ++i) {
-            const float lfo = 1.4f * static_cast<float>(Zemlo::PortableMath::sin(i * 0.003)) + 0.05f * nextSample();
+            const float lfo
+                = 1.4f * static_cast<float>(Zemlo::PortableMath::sin(i * 0.003)) + 0.05f * nextSample();
             const double depth = 0.3 + 0.05 * static_cast<double>(nextSample());
             out.push_back(line.tick(nextSample(), lfo, depth, i % 3000 < 2000));
         }
@@ -81,7 +82,8 @@ public:
         std::FILE* file = std::fopen(path, "wb");
         if (file == nullptr)
             return false;
-        const bool written = std::fwrite(samples.data(), sizeof(float), samples.size(), file) == samples.size();
+        const bool written
+            = std::fwrite(samples.data(), sizeof(float), samples.size(), file) == samples.size();
         return std::fclose(file) == 0 && written;
     }
 
@@ -93,7 +95,7 @@ private:
 
     void keep(const std::vector<float>& v) { samples.insert(samples.end(), v.begin(), v.end()); }
 
-    Zemlo::TestSignals::Noise noise {0x2545F491u};
+    Zemlo::TestSignals::Noise noise{0x2545F491u};
     std::vector<float> samples;
 };
 

@@ -11,7 +11,8 @@ namespace {
 
 bool hasFileType(const std::string& path, mode_t type)
 {
-    struct stat info {};
+    struct stat info
+    {};
     return stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == type;
 }
 
@@ -26,8 +27,7 @@ DynamicLibrary::~DynamicLibrary()
 bool DynamicLibrary::open(const std::string& path, std::string& reason)
 {
     nativeHandle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (nativeHandle == nullptr)
-    {
+    if (nativeHandle == nullptr) {
         const char* text = dlerror();
         reason = text != nullptr ? text : "unknown reason";
         return false;

@@ -39,8 +39,7 @@ DynamicLibrary::~DynamicLibrary()
 bool DynamicLibrary::open(const std::string& path, std::string& reason)
 {
     nativeHandle = LoadLibraryW(widePath(path).c_str());
-    if (nativeHandle == nullptr)
-    {
+    if (nativeHandle == nullptr) {
         reason = "error " + std::to_string(GetLastError());
         return false;
     }

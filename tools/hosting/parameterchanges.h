@@ -63,7 +63,10 @@ public:
     // The queue of `id` in use, or null.
     const ParamValueQueue* find(Steinberg::Vst::ParamID id) const;
     // The queue at `index` of those in use (0 <= index < queueCount()).
-    const ParamValueQueue& queue(Steinberg::int32 index) const { return queues[static_cast<std::size_t>(index)]; }
+    const ParamValueQueue& queue(Steinberg::int32 index) const
+    {
+        return queues[static_cast<std::size_t>(index)];
+    }
     Steinberg::int32 queueCount() const { return used; }
 
     Steinberg::int32 PLUGIN_API getParameterCount() override { return used; }

@@ -35,7 +35,10 @@ public:
 
     float next(float amplitude) { return sampleOf(nextBits(), amplitude); }
 
-    int nextInt(int low, int high) { return low + static_cast<int>(nextBits() % static_cast<std::uint32_t>(high - low + 1)); }
+    int nextInt(int low, int high)
+    {
+        return low + static_cast<int>(nextBits() % static_cast<std::uint32_t>(high - low + 1));
+    }
 
     std::vector<float> block(std::size_t n, float amplitude)
     {

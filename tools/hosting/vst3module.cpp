@@ -23,7 +23,7 @@ constexpr const char* kModuleExtension = ".so";
 // The folder a host on this machine looks in, e.g. "x86_64-linux".
 std::string architectureFolder()
 {
-    utsname machine {};
+    utsname machine{};
     uname(&machine);
     return std::string(machine.machine) + "-linux";
 }
@@ -52,7 +52,8 @@ std::string modulePathInBundle(const std::string& bundlePath)
     const std::string bundle = withoutTrailingSeparators(bundlePath);
     std::string name = bundle.substr(bundle.find_last_of("/\\") + 1); // npos + 1 == 0
     const std::string extension = ".vst3";
-    if (name.size() > extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
+    if (name.size() > extension.size()
+        && name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
         name.resize(name.size() - extension.size());
     return bundle + "/Contents/" + architectureFolder() + "/" + name + kModuleExtension;
 }
@@ -89,19 +90,16 @@ bool Vst3Module::callModuleExit()
 
 bool Vst3Module::load(const std::string& bundlePath)
 {
-    if (!DynamicLibrary::folderExists(bundlePath))
-    {
+    if (!DynamicLibrary::folderExists(bundlePath)) {
         fail("no VST 3 bundle at " + bundlePath);
         return false;
     }
-    if (!DynamicLibrary::fileExists(moduleFile))
-    {
+    if (!DynamicLibrary::fileExists(moduleFile)) {
         fail("the bundle " + bundlePath + " holds no module file " + moduleFile);
         return false;
     }
     std::string reason;
-    if (!library.open(moduleFile, reason))
-    {
+    if (!library.open(moduleFile, reason)) {
         fail("cannot load " + moduleFile + ": " + reason);
         return false;
     }
@@ -111,10 +109,8 @@ bool Vst3Module::load(const std::string& bundlePath)
 // All three before the entry is called: a module that lacks one is not started at all.
 bool Vst3Module::requireExports()
 {
-    for (const char* name : {kModuleEntryName, kModuleExitName, "GetPluginFactory"})
-    {
-        if (findSymbol(name) == nullptr)
-        {
+    for (const char* name : {kModuleEntryName, kModuleExitName, "GetPluginFactory"}) {
+        if (findSymbol(name) == nullptr) {
             fail(moduleFile + " does not export " + name + ", so it is no VST 3 module");
             return false;
         }
@@ -124,8 +120,7 @@ bool Vst3Module::requireExports()
 
 bool Vst3Module::enter()
 {
-    if (!callModuleEntry())
-    {
+    if (!callModuleEntry()) {
         fail(moduleFile + ": " + kModuleEntryName + " failed");
         return false;
     }

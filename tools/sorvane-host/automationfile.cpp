@@ -17,7 +17,8 @@ namespace {
 // Room for about a million changes, far more than any render needs.
 constexpr std::size_t kMostAutomationBytes = 64 << 20;
 
-AutomationEvent readLine(const std::string& line, Steinberg::Vst::IEditController& controller, double sampleRate)
+AutomationEvent readLine(const std::string& line, Steinberg::Vst::IEditController& controller,
+                         double sampleRate)
 {
     const auto timeEnd = line.find_first_of(" \t");
     if (timeEnd == std::string::npos)
@@ -35,26 +36,22 @@ AutomationEvent readLine(const std::string& line, Steinberg::Vst::IEditControlle
 
 } // namespace
 
-std::vector<AutomationEvent> readAutomationFile(const std::string& path, Steinberg::Vst::IEditController& controller,
-                                                double sampleRate)
+std::vector<AutomationEvent>
+readAutomationFile(const std::string& path, Steinberg::Vst::IEditController& controller, double sampleRate)
 {
     const std::vector<char> bytes = readFileBytes(path, "automation file", kMostAutomationBytes);
     std::istringstream file(std::string(bytes.begin(), bytes.end()));
     std::vector<AutomationEvent> events;
     std::string line;
-    for (int number = 1; std::getline(file, line); ++number)
-    {
+    for (int number = 1; std::getline(file, line); ++number) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const std::string content = trimmed(line);
         if (content.empty() || content.front() == '#')
             continue;
-        try
-        {
+        try {
             events.push_back(readLine(content, controller, sampleRate));
-        }
-        catch (const std::runtime_error& error)
-        {
+        } catch (const std::runtime_error& error) {
             throw std::runtime_error(path + " line " + std::to_string(number) + ": " + error.what());
         }
     }

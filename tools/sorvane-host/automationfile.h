@@ -24,7 +24,7 @@ struct AutomationEvent
 
 // The events in the order of their positions (events at the same position in file order).
 // Throws std::runtime_error naming the file and line of the first fault.
-std::vector<AutomationEvent> readAutomationFile(const std::string& path, Steinberg::Vst::IEditController& controller,
-                                                double sampleRate);
+std::vector<AutomationEvent>
+readAutomationFile(const std::string& path, Steinberg::Vst::IEditController& controller, double sampleRate);
 
 } // namespace Zemlo::Host

@@ -18,16 +18,16 @@ int parseBlockSize(const std::string& text)
     errno = 0;
     const long value = std::strtol(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || errno != 0 || value < 1 || value > kMaxBlockSize)
-        throw std::invalid_argument("--block needs a whole number of samples from 1 to " +
-                                    std::to_string(kMaxBlockSize) + ", not " + quoted(text));
+        throw std::invalid_argument("--block needs a whole number of samples from 1 to "
+                                    + std::to_string(kMaxBlockSize) + ", not " + quoted(text));
     return static_cast<int>(value);
 }
 
 // Options that take a value accept it as the next argument or after '='.
 bool takesValue(const std::string& name)
 {
-    return name == "--set" || name == "--automation" || name == "--block" || name == "--save-state" ||
-           name == "--load-state" || name == "--demo-input";
+    return name == "--set" || name == "--automation" || name == "--block" || name == "--save-state"
+        || name == "--load-state" || name == "--demo-input";
 }
 
 void applyOption(HostOptions& options, const std::string& name, const std::string& value)
@@ -52,8 +52,7 @@ void assignPositionals(HostOptions& options, const std::vector<std::string>& pos
     if (positionals.empty())
         throw std::invalid_argument("no bundle given");
     options.bundle = positionals[0];
-    if (positionals.size() == 1)
-    {
+    if (positionals.size() == 1) {
         if (!options.demoInput.empty())
             throw std::invalid_argument("--demo-input needs an OUTPUT file after the bundle");
         if (!options.list && options.saveStateFile.empty())
@@ -61,8 +60,9 @@ void assignPositionals(HostOptions& options, const std::vector<std::string>& pos
         return;
     }
     if (positionals.size() != 1 + files)
-        throw std::invalid_argument(options.demoInput.empty() ? "give both an INPUT and an OUTPUT file after the bundle"
-                                                              : "with --demo-input, give only an OUTPUT file after the bundle");
+        throw std::invalid_argument(options.demoInput.empty()
+                                        ? "give both an INPUT and an OUTPUT file after the bundle"
+                                        : "with --demo-input, give only an OUTPUT file after the bundle");
     options.input = files == 2 ? positionals[1] : options.demoInput;
     options.output = positionals.back();
 }
@@ -73,21 +73,17 @@ HostOptions parseCommandLine(const std::vector<std::string>& arguments)
 {
     HostOptions options;
     std::vector<std::string> positionals;
-    for (std::size_t i = 0; i < arguments.size(); ++i)
-    {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "-h" || argument == "--help")
-        {
+        if (argument == "-h" || argument == "--help") {
             options.help = true;
             return options;
         }
-        if (argument == "--list")
-        {
+        if (argument == "--list") {
             options.list = true;
             continue;
         }
-        if (argument.size() < 2 || argument.compare(0, 2, "--") != 0)
-        {
+        if (argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
             positionals.push_back(argument);
             continue;
         }

@@ -33,8 +33,7 @@ double frequencyOf(int midiNote)
 double pluck(double frequency, double t)
 {
     double sample = 0.0;
-    for (int h = 1; h <= kHarmonics; ++h)
-    {
+    for (int h = 1; h <= kHarmonics; ++h) {
         if (frequency * h > 16000.0)
             break;
         sample += std::sin(2.0 * kPi * frequency * h * t) * std::exp(-t * (2.5 + 1.5 * h)) / h;
@@ -52,8 +51,7 @@ void writeDemoSignal(const std::string& path)
     std::vector<double> mono(frames, 0.0);
     // Each note rings on under the following ones for up to two seconds.
     const std::size_t ringFrames = static_cast<std::size_t>(2 * kDemoSampleRate);
-    for (std::size_t note = 0; note * noteFrames < frames; ++note)
-    {
+    for (std::size_t note = 0; note * noteFrames < frames; ++note) {
         const int midiNote = kArpeggio[(note / 8) % 4][note % 8];
         const double frequency = frequencyOf(midiNote);
         const std::size_t start = note * noteFrames;
@@ -67,8 +65,7 @@ void writeDemoSignal(const std::string& path)
     const double gain = peak > 0.0 ? 0.5 / peak : 0.0; // about -6 dB full scale
 
     std::vector<float> stereo(frames * 2);
-    for (std::size_t i = 0; i < frames; ++i)
-    {
+    for (std::size_t i = 0; i < frames; ++i) {
         // A short fade at the end so the file stops without a click.
         const double fade = std::min(1.0, static_cast<double>(frames - i) / (0.05 * kDemoSampleRate));
         const auto sample = static_cast<float>(mono[i] * gain * fade);
@@ -76,8 +73,8 @@ void writeDemoSignal(const std::string& path)
         stereo[2 * i + 1] = sample;
     }
     ReplacementFile replacement(path, "demo input");
-    SoundFileWriter writer(replacement.temporaryPath(), path, outputFormatFor(path, 2, static_cast<std::int64_t>(frames)),
-                           2, kDemoSampleRate);
+    SoundFileWriter writer(replacement.temporaryPath(), path,
+                           outputFormatFor(path, 2, static_cast<std::int64_t>(frames)), 2, kDemoSampleRate);
     writer.write(stereo.data(), static_cast<std::int64_t>(frames));
     writer.close();
     replacement.commit();

@@ -34,12 +34,11 @@ std::vector<char> readFileBytes(const std::string& path, const std::string& what
     std::vector<char> bytes;
     char buffer[65536];
     std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof(buffer), file.get())) > 0)
-    {
+    while ((count = std::fread(buffer, 1, sizeof(buffer), file.get())) > 0) {
         bytes.insert(bytes.end(), buffer, buffer + count);
         if (bytes.size() > mostBytes)
-            throw std::runtime_error("the " + what + " " + path + " is too large (more than " +
-                                     std::to_string(mostBytes) + " bytes)");
+            throw std::runtime_error("the " + what + " " + path + " is too large (more than "
+                                     + std::to_string(mostBytes) + " bytes)");
     }
     if (std::ferror(file.get()))
         throw fileError("read", what, path);

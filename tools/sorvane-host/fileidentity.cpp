@@ -47,9 +47,9 @@ std::string nameOf(const std::string& path)
 std::string linkTarget(const std::string& path)
 {
     std::string current = path;
-    for (int links = 0; links < kMostLinks; ++links)
-    {
-        struct stat info {};
+    for (int links = 0; links < kMostLinks; ++links) {
+        struct stat info
+        {};
         if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return current;
         char target[PATH_MAX];
@@ -64,8 +64,10 @@ std::string linkTarget(const std::string& path)
 
 bool sameFile(const std::string& a, const std::string& b)
 {
-    struct stat first {};
-    struct stat second {};
+    struct stat first
+    {};
+    struct stat second
+    {};
     const bool firstExists = stat(a.c_str(), &first) == 0;
     const bool secondExists = stat(b.c_str(), &second) == 0;
     if (firstExists && secondExists)

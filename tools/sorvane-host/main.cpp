@@ -27,26 +27,19 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     Zemlo::Host::HostOptions options;
-    try
-    {
+    try {
         options = Zemlo::Host::parseCommandLine(arguments);
-    }
-    catch (const std::invalid_argument& error)
-    {
+    } catch (const std::invalid_argument& error) {
         std::cerr << "sorvane-host: " << error.what() << " (see sorvane-host --help)\n";
         return 2;
     }
-    if (options.help)
-    {
+    if (options.help) {
         std::cout << Zemlo::Host::usageText();
         return withStandardOutputWritten(0);
     }
-    try
-    {
+    try {
         Zemlo::Host::runHost(options, std::cout, std::cerr);
-    }
-    catch (const std::exception& error)
-    {
+    } catch (const std::exception& error) {
         std::cout.flush();
         std::cerr << "sorvane-host: error: " << error.what() << "\n";
         return 1;

@@ -36,16 +36,17 @@ int outputFormatFor(const std::string& path, int channels, std::int64_t frames)
     const std::string extension = extensionOf(path);
     if (equalsIgnoringCase(extension, ".wav"))
         return (fitsIn32BitSizes(channels, frames) ? SF_FORMAT_WAV : SF_FORMAT_RF64) | SF_FORMAT_FLOAT;
-    if (equalsIgnoringCase(extension, ".aif") || equalsIgnoringCase(extension, ".aiff"))
-    {
+    if (equalsIgnoringCase(extension, ".aif") || equalsIgnoringCase(extension, ".aiff")) {
         if (!fitsIn32BitSizes(channels, frames))
-            throw std::runtime_error("cannot write " + path +
-                                     ": the audio is too long for an AIFF file (4 GiB); write a .wav or .flac");
+            throw std::runtime_error(
+                "cannot write " + path
+                + ": the audio is too long for an AIFF file (4 GiB); write a .wav or .flac");
         return SF_FORMAT_AIFF | SF_FORMAT_FLOAT;
     }
     if (equalsIgnoringCase(extension, ".flac"))
         return SF_FORMAT_FLAC | SF_FORMAT_PCM_24;
-    throw std::runtime_error("cannot write " + path + ": the output's name must end in .wav, .flac, .aif or .aiff");
+    throw std::runtime_error("cannot write " + path
+                             + ": the output's name must end in .wav, .flac, .aif or .aiff");
 }
 
 } // namespace Zemlo::Host

@@ -25,9 +25,8 @@ std::string knownTitles(Vst::IEditController& controller)
 {
     std::string titles;
     const int32 count = controller.getParameterCount();
-    for (int32 i = 0; i < count; ++i)
-    {
-        Vst::ParameterInfo info {};
+    for (int32 i = 0; i < count; ++i) {
+        Vst::ParameterInfo info{};
         if (controller.getParameterInfo(i, info) != kResultOk)
             continue;
         titles += (titles.empty() ? "" : ", ") + titleOf(info);
@@ -38,14 +37,13 @@ std::string knownTitles(Vst::IEditController& controller)
 Vst::ParameterInfo findParameter(Vst::IEditController& controller, const std::string& title)
 {
     const int32 count = controller.getParameterCount();
-    for (int32 i = 0; i < count; ++i)
-    {
-        Vst::ParameterInfo info {};
+    for (int32 i = 0; i < count; ++i) {
+        Vst::ParameterInfo info{};
         if (controller.getParameterInfo(i, info) == kResultOk && equalsIgnoringCase(titleOf(info), title))
             return info;
     }
-    throw std::runtime_error("no parameter titled " + quoted(title) + " (the parameters are " +
-                             knownTitles(controller) + ")");
+    throw std::runtime_error("no parameter titled " + quoted(title) + " (the parameters are "
+                             + knownTitles(controller) + ")");
 }
 
 bool isNormalised(Vst::ParamValue value)
@@ -63,7 +61,7 @@ struct TypedRange
 
 TypedRange typedRangeOf(Vst::ParamID id)
 {
-    return id == kSpeedId ? TypedRange {0.0, kSpeedScaleTop} : TypedRange {0.0, 1.0};
+    return id == kSpeedId ? TypedRange{0.0, kSpeedScaleTop} : TypedRange{0.0, 1.0};
 }
 
 // A decimal number and nothing else: digits with an optional sign, point and exponent. No blanks,
@@ -94,17 +92,18 @@ Vst::ParamValue readByController(Vst::IEditController& controller, const Vst::Pa
     std::u16string wide;
     if (!toUtf16(number, wide) || wide.size() >= 128)
         throw std::runtime_error("the value " + quoted(number) + " is too long");
-    Vst::String128 buffer {};
+    Vst::String128 buffer{};
     wide.copy(reinterpret_cast<char16_t*>(buffer), wide.size());
     Vst::ParamValue value = 0.0;
     if (controller.getParamValueByString(info.id, buffer, value) != kResultOk || !isNormalised(value))
-        throw std::runtime_error("the plug-in does not read " + quoted(number) + " as a value of " + titleOf(info));
+        throw std::runtime_error("the plug-in does not read " + quoted(number) + " as a value of "
+                                 + titleOf(info));
     return value;
 }
 
 std::string valueText(Vst::IEditController& controller, Vst::ParamID id, Vst::ParamValue value)
 {
-    Vst::String128 text {};
+    Vst::String128 text{};
     if (controller.getParamStringByValue(id, value, text) != kResultOk)
         return {};
     return toUtf8(text, 128);
@@ -118,8 +117,7 @@ std::string firstWord(const std::string& text)
 std::optional<Vst::ParamValue> matchStepText(Vst::IEditController& controller, const Vst::ParameterInfo& info,
                                              const std::string& text)
 {
-    for (int32 step = 0; step <= info.stepCount && info.stepCount > 0; ++step)
-    {
+    for (int32 step = 0; step <= info.stepCount && info.stepCount > 0; ++step) {
         const Vst::ParamValue value = static_cast<double>(step) / info.stepCount;
         const std::string shown = valueText(controller, info.id, value);
         if (equalsIgnoringCase(shown, text) || equalsIgnoringCase(firstWord(shown), text))
@@ -141,7 +139,8 @@ std::string numberText(double value)
 std::string validValues(Vst::IEditController& controller, const Vst::ParameterInfo& info)
 {
     const TypedRange range = typedRangeOf(info.id);
-    std::string valid = "a number from " + numberText(range.lowest) + " to " + numberText(range.highest) + ", ";
+    std::string valid
+        = "a number from " + numberText(range.lowest) + " to " + numberText(range.highest) + ", ";
     const std::string first = "'" + valueText(controller, info.id, 0.0) + "'";
     const std::string last = "'" + valueText(controller, info.id, 1.0) + "'";
     if (info.stepCount == 1)
@@ -151,17 +150,17 @@ std::string validValues(Vst::IEditController& controller, const Vst::ParameterIn
     return valid + "or a normalised value from 0n to 1n";
 }
 
-Vst::ParamValue readValue(Vst::IEditController& controller, const Vst::ParameterInfo& info, const std::string& text)
+Vst::ParamValue readValue(Vst::IEditController& controller, const Vst::ParameterInfo& info,
+                          const std::string& text)
 {
     const std::string title = titleOf(info);
-    if (const auto normalised = normalisedNumber(text))
-    {
+    if (const auto normalised = normalisedNumber(text)) {
         if (!isNormalised(*normalised))
-            throw std::runtime_error("the normalised value " + quoted(text) + " for " + title + " is outside 0 to 1");
+            throw std::runtime_error("the normalised value " + quoted(text) + " for " + title
+                                     + " is outside 0 to 1");
         return *normalised;
     }
-    if (const auto number = decimalNumber(text))
-    {
+    if (const auto number = decimalNumber(text)) {
         const TypedRange range = typedRangeOf(info.id);
         if (*number >= range.lowest && *number <= range.highest)
             return readByController(controller, info, text);
@@ -169,8 +168,8 @@ Vst::ParamValue readValue(Vst::IEditController& controller, const Vst::Parameter
     // A number beyond the typed range may still be a value text's first word ("45" of "45 deg").
     if (const auto step = matchStepText(controller, info, text))
         return *step;
-    throw std::runtime_error(quoted(text) + " is no value of " + title + " (give " + validValues(controller, info) +
-                             ")");
+    throw std::runtime_error(quoted(text) + " is no value of " + title + " (give "
+                             + validValues(controller, info) + ")");
 }
 
 } // namespace

@@ -25,6 +25,7 @@ struct ParameterSetting
 
 // Throws std::runtime_error with a one-line reason: no '=', an unknown or read-only title, or
 // a value that is none of the above (the reason then says what the values are).
-ParameterSetting resolveAssignment(Steinberg::Vst::IEditController& controller, const std::string& assignment);
+ParameterSetting resolveAssignment(Steinberg::Vst::IEditController& controller,
+                                   const std::string& assignment);
 
 } // namespace Zemlo::Host

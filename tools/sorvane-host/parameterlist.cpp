@@ -28,8 +28,7 @@ std::string flagNames(int32 flags)
         {Vst::ParameterInfo::kIsBypass, "bypass"},
     };
     std::string text;
-    for (const Name& name : names)
-    {
+    for (const Name& name : names) {
         if ((flags & name.flag) != 0)
             text += (text.empty() ? "" : ",") + std::string(name.name);
     }
@@ -38,7 +37,7 @@ std::string flagNames(int32 flags)
 
 std::string currentValueText(Vst::IEditController& controller, Vst::ParamID id)
 {
-    Vst::String128 text {};
+    Vst::String128 text{};
     if (controller.getParamStringByValue(id, controller.getParamNormalized(id), text) != kResultOk)
         return "?";
     return toUtf8(text, 128);
@@ -49,18 +48,18 @@ std::string currentValueText(Vst::IEditController& controller, Vst::ParamID id)
 void printParameterList(Vst::IEditController& controller, std::ostream& out)
 {
     char line[512];
-    std::snprintf(line, sizeof(line), "%4s  %-16s  %-5s %-22s  %5s  %s\n", "ID", "Title", "Flags", "", "Steps",
-                  "Value");
+    std::snprintf(line, sizeof(line), "%4s  %-16s  %-5s %-22s  %5s  %s\n", "ID", "Title", "Flags", "",
+                  "Steps", "Value");
     out << line;
     const int32 count = controller.getParameterCount();
-    for (int32 i = 0; i < count; ++i)
-    {
-        Vst::ParameterInfo info {};
+    for (int32 i = 0; i < count; ++i) {
+        Vst::ParameterInfo info{};
         if (controller.getParameterInfo(i, info) != kResultOk)
             continue;
         std::snprintf(line, sizeof(line), "%4u  %-16s  %-5d %-22s  %5d  %s\n", static_cast<unsigned>(info.id),
-                      toUtf8(info.title, 128).c_str(), static_cast<int>(info.flags), flagNames(info.flags).c_str(),
-                      static_cast<int>(info.stepCount), currentValueText(controller, info.id).c_str());
+                      toUtf8(info.title, 128).c_str(), static_cast<int>(info.flags),
+                      flagNames(info.flags).c_str(), static_cast<int>(info.stepCount),
+                      currentValueText(controller, info.id).c_str());
         out << line;
     }
 }

@@ -16,11 +16,9 @@ namespace {
 bool findClass(IPluginFactory& factory, const char* category, TUID cid)
 {
     const int32 count = factory.countClasses();
-    for (int32 i = 0; i < count; ++i)
-    {
+    for (int32 i = 0; i < count; ++i) {
         PClassInfo info;
-        if (factory.getClassInfo(i, &info) == kResultOk && std::strcmp(info.category, category) == 0)
-        {
+        if (factory.getClassInfo(i, &info) == kResultOk && std::strcmp(info.category, category) == 0) {
             std::memcpy(cid, info.cid, sizeof(TUID));
             return true;
         }
@@ -46,13 +44,10 @@ Vst::SpeakerArrangement arrangementFor(int32 channels)
 
 PluginInstance::PluginInstance(IPluginFactory& factory)
 {
-    try
-    {
+    try {
         createProcessor(factory);
         createController(factory);
-    }
-    catch (...)
-    {
+    } catch (...) {
         shutDown();
         throw;
     }
@@ -65,8 +60,7 @@ PluginInstance::~PluginInstance()
 
 void PluginInstance::shutDown()
 {
-    if (controllerInitialised)
-    {
+    if (controllerInitialised) {
         editController->setComponentHandler(nullptr);
         editController->terminate();
     }
@@ -120,8 +114,8 @@ std::vector<char> PluginInstance::saveState()
 void PluginInstance::loadState(const std::vector<char>& state)
 {
     // The stream reads the caller's bytes without taking them over.
-    IPtr<MemoryStream> stream =
-        owned(new MemoryStream(const_cast<char*>(state.data()), static_cast<TSize>(state.size())));
+    IPtr<MemoryStream> stream
+        = owned(new MemoryStream(const_cast<char*>(state.data()), static_cast<TSize>(state.size())));
     if (processorComponent->setState(stream) != kResultOk)
         throw std::runtime_error("the audio processor refused the state");
     stream->seek(0, IBStream::kIBSeekSet, nullptr);
@@ -129,19 +123,20 @@ void PluginInstance::loadState(const std::vector<char>& state)
         throw std::runtime_error("the edit controller refused the state");
 }
 
-ProcessingSession::ProcessingSession(PluginInstance& plugin, int32 channels, double sampleRate, int32 maxBlock)
+ProcessingSession::ProcessingSession(PluginInstance& plugin, int32 channels, double sampleRate,
+                                     int32 maxBlock)
     : plugin(plugin)
 {
     Vst::SpeakerArrangement input = arrangementFor(channels);
     Vst::SpeakerArrangement output = arrangementFor(channels);
     if (plugin.processor().setBusArrangements(&input, 1, &output, 1) != kResultTrue)
-        throw std::runtime_error("the audio processor refused " + std::string(channels == 1 ? "mono" : "stereo") +
-                                 " buses");
+        throw std::runtime_error("the audio processor refused "
+                                 + std::string(channels == 1 ? "mono" : "stereo") + " buses");
 
-    Vst::ProcessSetup setup {Vst::kOffline, Vst::kSample32, maxBlock, sampleRate};
+    Vst::ProcessSetup setup{Vst::kOffline, Vst::kSample32, maxBlock, sampleRate};
     if (plugin.processor().setupProcessing(setup) != kResultOk)
-        throw std::runtime_error("the audio processor refused to process " + std::to_string(sampleRate) +
-                                 " Hz in blocks of " + std::to_string(maxBlock));
+        throw std::runtime_error("the audio processor refused to process " + std::to_string(sampleRate)
+                                 + " Hz in blocks of " + std::to_string(maxBlock));
     if (plugin.component().setActive(true) != kResultOk)
         throw std::runtime_error("the audio processor refused to activate");
     active = true;

@@ -62,7 +62,8 @@ private:
 class ProcessingSession
 {
 public:
-    ProcessingSession(PluginInstance& plugin, Steinberg::int32 channels, double sampleRate, Steinberg::int32 maxBlock);
+    ProcessingSession(PluginInstance& plugin, Steinberg::int32 channels, double sampleRate,
+                      Steinberg::int32 maxBlock);
     ~ProcessingSession();
 
     ProcessingSession(const ProcessingSession&) = delete;

@@ -35,8 +35,7 @@ std::size_t mostEventsInOneBlock(const RenderJob& job)
     std::size_t most = 0;
     std::size_t inBlock = 0;
     int64 block = -1;
-    for (const AutomationEvent& event : job.automation)
-    {
+    for (const AutomationEvent& event : job.automation) {
         const int64 eventBlock = event.samplePosition / job.blockSize;
         inBlock = eventBlock == block ? inBlock + 1 : 1;
         block = eventBlock;
@@ -53,8 +52,8 @@ void addChange(ParameterChanges& changes, Vst::ParamID id, int32 sampleOffset, V
     int32 pointIndex = 0;
     Vst::IParamValueQueue* queue = changes.addParameterData(id, queueIndex);
     if (queue == nullptr || queue->addPoint(sampleOffset, value, pointIndex) != kResultOk)
-        throw std::runtime_error("more changes of parameter " + std::to_string(id) +
-                                 " fall into one block than the host has room for");
+        throw std::runtime_error("more changes of parameter " + std::to_string(id)
+                                 + " fall into one block than the host has room for");
 }
 
 // The audio of one block: interleaved as the files hold it, one array per channel as the
@@ -67,13 +66,11 @@ public:
           interleavedInput(static_cast<std::size_t>(channels) * static_cast<std::size_t>(blockSize)),
           interleavedOutput(interleavedInput.size())
     {
-        for (int c = 0; c < channels; ++c)
-        {
+        for (int c = 0; c < channels; ++c) {
             inputChannels.emplace_back(static_cast<std::size_t>(blockSize));
             outputChannels.emplace_back(static_cast<std::size_t>(blockSize));
         }
-        for (int c = 0; c < channels; ++c)
-        {
+        for (int c = 0; c < channels; ++c) {
             inputPointers.push_back(inputChannels[static_cast<std::size_t>(c)].data());
             outputPointers.push_back(outputChannels[static_cast<std::size_t>(c)].data());
         }
@@ -88,20 +85,20 @@ public:
 
     void splitInput(int64 frames)
     {
-        for (int64 i = 0; i < frames; ++i)
-        {
+        for (int64 i = 0; i < frames; ++i) {
             for (int c = 0; c < channelCount; ++c)
-                inputPointers[static_cast<std::size_t>(c)][i] = interleavedInput[static_cast<std::size_t>(i * channelCount + c)];
+                inputPointers[static_cast<std::size_t>(c)][i]
+                    = interleavedInput[static_cast<std::size_t>(i * channelCount + c)];
         }
         inputBus.silenceFlags = 0;
     }
 
     void joinOutput(int64 frames)
     {
-        for (int64 i = 0; i < frames; ++i)
-        {
+        for (int64 i = 0; i < frames; ++i) {
             for (int c = 0; c < channelCount; ++c)
-                interleavedOutput[static_cast<std::size_t>(i * channelCount + c)] = outputPointers[static_cast<std::size_t>(c)][i];
+                interleavedOutput[static_cast<std::size_t>(i * channelCount + c)]
+                    = outputPointers[static_cast<std::size_t>(c)][i];
         }
     }
 
@@ -124,17 +121,18 @@ void collectInputChanges(PluginInstance& plugin, const RenderJob& job, int64 blo
                          std::size_t& nextEvent, ParameterChanges& changes)
 {
     changes.clear();
-    if (blockStart == 0)
-    {
+    if (blockStart == 0) {
         for (const ParameterSetting& setting : job.initialSettings)
             addChange(changes, setting.id, 0, setting.value);
     }
     for (const EditRecorder::Edit& edit : plugin.edits().takeEdits())
         addChange(changes, edit.id, 0, edit.value);
-    for (; nextEvent < job.automation.size() && job.automation[nextEvent].samplePosition < blockStart + frames; ++nextEvent)
-    {
+    for (;
+         nextEvent < job.automation.size() && job.automation[nextEvent].samplePosition < blockStart + frames;
+         ++nextEvent) {
         const AutomationEvent& event = job.automation[nextEvent];
-        addChange(changes, event.setting.id, static_cast<int32>(event.samplePosition - blockStart), event.setting.value);
+        addChange(changes, event.setting.id, static_cast<int32>(event.samplePosition - blockStart),
+                  event.setting.value);
         // The controller follows the automation as it plays, as a host's generic editor would.
         plugin.controller().setParamNormalized(event.setting.id, event.setting.value);
     }
@@ -143,8 +141,7 @@ void collectInputChanges(PluginInstance& plugin, const RenderJob& job, int64 blo
 // The processor's output changes go to the controller, and the meters are kept for the summary.
 void takeOutputChanges(PluginInstance& plugin, ParameterChanges& changes, MeterReading& meters)
 {
-    for (int32 i = 0; i < changes.queueCount(); ++i)
-    {
+    for (int32 i = 0; i < changes.queueCount(); ++i) {
         const ParamValueQueue& queue = changes.queue(i);
         if (queue.points().empty())
             continue;
@@ -168,10 +165,10 @@ int64 render(PluginInstance& plugin, SoundFileReader& input, SoundFileWriter& ou
     BlockAudio audio(input.channels(), job.blockSize);
     // The initial settings and all the events of the busiest block could be changes of one
     // parameter; the processor's output changes get a point for each frame.
-    ParameterChanges inputChanges =
-        makeChanges(plugin, job.initialSettings.size() + mostEventsInOneBlock(job) + kEditsPerBlock);
+    ParameterChanges inputChanges
+        = makeChanges(plugin, job.initialSettings.size() + mostEventsInOneBlock(job) + kEditsPerBlock);
     ParameterChanges outputChanges = makeChanges(plugin, static_cast<std::size_t>(job.blockSize));
-    Vst::ProcessContext context {};
+    Vst::ProcessContext context{};
     context.sampleRate = input.sampleRate();
 
     Vst::ProcessData data;
@@ -187,8 +184,7 @@ int64 render(PluginInstance& plugin, SoundFileReader& input, SoundFileWriter& ou
 
     std::size_t nextEvent = 0;
     int64 position = 0;
-    for (;;)
-    {
+    for (;;) {
         const int64 frames = input.read(audio.fileInput(), job.blockSize);
         if (frames == 0)
             break;
@@ -198,7 +194,8 @@ int64 render(PluginInstance& plugin, SoundFileReader& input, SoundFileWriter& ou
         data.numSamples = static_cast<int32>(frames);
         context.projectTimeSamples = position;
         if (plugin.processor().process(data) != kResultOk)
-            throw std::runtime_error("the audio processor failed a block at frame " + std::to_string(position));
+            throw std::runtime_error("the audio processor failed a block at frame "
+                                     + std::to_string(position));
         takeOutputChanges(plugin, outputChanges, meters);
         audio.joinOutput(frames);
         output.write(audio.fileOutput(), frames);

@@ -36,8 +36,8 @@ struct MeterReading
 // blocks of up to job.blockSize frames (a ProcessingSession). Answers the frames rendered.
 // Throws std::runtime_error when a file cannot be read or written, or when the controller makes more
 // edits of one parameter between two blocks than the host has room for.
-Steinberg::int64 render(PluginInstance& plugin, SoundFileReader& input, SoundFileWriter& output, const RenderJob& job,
-                        ProgressBar& progress, MeterReading& meters);
+Steinberg::int64 render(PluginInstance& plugin, SoundFileReader& input, SoundFileWriter& output,
+                        const RenderJob& job, ProgressBar& progress, MeterReading& meters);
 
 // One block without audio that carries the settings to the processor: what a host sends to a
 // processor to apply changes when no audio runs.

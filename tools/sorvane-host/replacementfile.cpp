@@ -29,9 +29,9 @@ mode_t newFileMode()
 ReplacementFile::ReplacementFile(const std::string& path, const std::string& what)
     : path(path), what(what), target(linkTarget(path))
 {
-    struct stat existing {};
-    if (stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
-    {
+    struct stat existing
+    {};
+    if (stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
         // A device or a pipe holds no file to lose and cannot be replaced: it is written as it is.
         temporary = path;
         committed = true;
@@ -48,8 +48,7 @@ ReplacementFile::ReplacementFile(const std::string& path, const std::string& wha
     const bool modeSet = fchmod(descriptor, mode) == 0;
     const int modeError = errno;
     close(descriptor);
-    if (!modeSet)
-    {
+    if (!modeSet) {
         std::remove(temporary.c_str());
         throw std::runtime_error("cannot write the " + what + " " + path + ": " + std::strerror(modeError));
     }

@@ -54,7 +54,7 @@ std::vector<RunFile> filesWritten(const HostOptions& options)
 std::vector<RunFile> filesRead(const HostOptions& options)
 {
     // The module file stays mapped while the plug-in runs: writing into it crashes the host.
-    std::vector<RunFile> files {{"module file", Hosting::modulePathInBundle(options.bundle)}};
+    std::vector<RunFile> files{{"module file", Hosting::modulePathInBundle(options.bundle)}};
     if (options.renders() && options.demoInput.empty())
         files.push_back({"input file", options.input});
     if (!options.automationFile.empty())
@@ -72,11 +72,10 @@ void refuseOverwrites(const HostOptions& options)
     const std::vector<RunFile> read = filesRead(options);
     const auto refuse = [](const RunFile& file, const RunFile& other) {
         if (sameFile(file.path, other.path))
-            throw std::runtime_error("the " + std::string(file.role) + " " + file.path + " is the " + other.role + " " +
-                                     other.path + "; nothing was written");
+            throw std::runtime_error("the " + std::string(file.role) + " " + file.path + " is the "
+                                     + other.role + " " + other.path + "; nothing was written");
     };
-    for (std::size_t i = 0; i < written.size(); ++i)
-    {
+    for (std::size_t i = 0; i < written.size(); ++i) {
         for (const RunFile& other : read)
             refuse(written[i], other);
         for (std::size_t j = i + 1; j < written.size(); ++j)
@@ -106,7 +105,8 @@ void warnOfOtherVersion(const std::vector<char>& state, const std::string& path,
     const auto version = static_cast<std::int32_t>(bits);
     if (version != kStateVersion)
         warnings << "sorvane-host: warning: the state file " << path << " has version " << version
-                 << ", not the plug-in's " << kStateVersion << "; its settings may not load as they were saved\n";
+                 << ", not the plug-in's " << kStateVersion
+                 << "; its settings may not load as they were saved\n";
 }
 
 void loadState(PluginInstance& plugin, const std::string& path, std::ostream& warnings)
@@ -115,17 +115,15 @@ void loadState(PluginInstance& plugin, const std::string& path, std::ostream& wa
     if (state.empty())
         throw std::runtime_error("the state file " + path + " is empty");
     warnOfOtherVersion(state, path, warnings);
-    try
-    {
+    try {
         plugin.loadState(state);
-    }
-    catch (const std::runtime_error& error)
-    {
+    } catch (const std::runtime_error& error) {
         throw std::runtime_error(std::string(error.what()) + " in " + path);
     }
 }
 
-std::vector<ParameterSetting> resolveSettings(PluginInstance& plugin, const std::vector<std::string>& assignments)
+std::vector<ParameterSetting> resolveSettings(PluginInstance& plugin,
+                                              const std::vector<std::string>& assignments)
 {
     std::vector<ParameterSetting> settings;
     for (const std::string& assignment : assignments)
@@ -140,8 +138,8 @@ void renderFile(PluginInstance& plugin, const HostOptions& options, RenderJob& j
 {
     SoundFileReader reader(options.input);
     if (reader.channels() < 1 || reader.channels() > 2)
-        throw std::runtime_error("the input " + options.input + " has " + std::to_string(reader.channels()) +
-                                 " channels; only mono and stereo files can be rendered");
+        throw std::runtime_error("the input " + options.input + " has " + std::to_string(reader.channels())
+                                 + " channels; only mono and stereo files can be rendered");
     const int format = outputFormatFor(options.output, reader.channels(), reader.frames());
     if (!options.automationFile.empty())
         job.automation = readAutomationFile(options.automationFile, plugin.controller(), reader.sampleRate());
@@ -155,7 +153,8 @@ void renderFile(PluginInstance& plugin, const HostOptions& options, RenderJob& j
     {
         ProcessingSession session(plugin, reader.channels(), reader.sampleRate(), job.blockSize);
         ProgressBar progress(reader.frames(),
-                             ProgressBar::canDraw() && reader.frames() > kProgressBarSeconds * reader.sampleRate());
+                             ProgressBar::canDraw()
+                                 && reader.frames() > kProgressBarSeconds * reader.sampleRate());
         frames = render(plugin, reader, writer, job, progress, meters);
     }
     writer.close();
@@ -166,8 +165,8 @@ void renderFile(PluginInstance& plugin, const HostOptions& options, RenderJob& j
     out << "Rendered " << options.input << " (" << (reader.channels() == 1 ? "mono" : "stereo") << ", "
         << reader.sampleRate() << " Hz, " << seconds << " s) in blocks of " << job.blockSize << " into "
         << options.output << "\n";
-    out << "Last meter values: input " << meterText(meters.input) << ", output left " << meterText(meters.outputLeft)
-        << ", output right " << meterText(meters.outputRight) << "\n";
+    out << "Last meter values: input " << meterText(meters.input) << ", output left "
+        << meterText(meters.outputLeft) << ", output right " << meterText(meters.outputRight) << "\n";
 }
 
 } // namespace
@@ -175,8 +174,7 @@ void renderFile(PluginInstance& plugin, const HostOptions& options, RenderJob& j
 void runHost(const HostOptions& options, std::ostream& out, std::ostream& warnings)
 {
     refuseOverwrites(options);
-    if (!options.demoInput.empty())
-    {
+    if (!options.demoInput.empty()) {
         writeDemoSignal(options.demoInput);
         out << "Wrote the demo signal " << options.demoInput << "\n";
     }
@@ -192,18 +190,14 @@ void runHost(const HostOptions& options, std::ostream& out, std::ostream& warnin
     job.blockSize = options.blockSize;
     job.initialSettings = resolveSettings(plugin, options.settings);
 
-    if (options.renders())
-    {
+    if (options.renders()) {
         renderFile(plugin, options, job, out);
-    }
-    else if (!job.initialSettings.empty())
-    {
+    } else if (!job.initialSettings.empty()) {
         ProcessingSession session(plugin, 2, kSettingsOnlySampleRate, job.blockSize);
         deliverWithoutAudio(plugin, job.initialSettings);
     }
 
-    if (!options.saveStateFile.empty())
-    {
+    if (!options.saveStateFile.empty()) {
         writeFileBytes(options.saveStateFile, plugin.saveState(), "state file");
         out << "Saved the processor's state to " << options.saveStateFile << "\n";
     }

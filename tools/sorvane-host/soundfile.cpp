@@ -12,8 +12,7 @@ namespace {
 
 bool isReadableFormat(int format)
 {
-    switch (format & SF_FORMAT_TYPEMASK)
-    {
+    switch (format & SF_FORMAT_TYPEMASK) {
     case SF_FORMAT_WAV:
     case SF_FORMAT_WAVEX:
     case SF_FORMAT_RF64:
@@ -34,16 +33,17 @@ std::string reasonFor(SNDFILE* file)
 
 SoundFileReader::SoundFileReader(const std::string& path) : path(path)
 {
-    struct stat status {};
+    struct stat status
+    {};
     if (stat(path.c_str(), &status) != 0)
         throw std::runtime_error("cannot read the input " + path + ": " + std::strerror(errno));
     if (!S_ISREG(status.st_mode))
         throw std::runtime_error("the input " + path + " is not a file");
     file = sf_open(path.c_str(), SFM_READ, &info);
     if (file == nullptr)
-        throw std::runtime_error("cannot read the input " + path + " as WAV, FLAC or AIFF: " + reasonFor(nullptr));
-    if (!isReadableFormat(info.format))
-    {
+        throw std::runtime_error("cannot read the input " + path
+                                 + " as WAV, FLAC or AIFF: " + reasonFor(nullptr));
+    if (!isReadableFormat(info.format)) {
         sf_close(file);
         file = nullptr;
         throw std::runtime_error("the input " + path + " is in a format other than WAV, FLAC or AIFF");
@@ -64,16 +64,17 @@ std::int64_t SoundFileReader::read(float* interleaved, std::int64_t count)
     return frames;
 }
 
-SoundFileWriter::SoundFileWriter(const std::string& path, const std::string& shownPath, int format, int channels,
-                                 int sampleRate)
+SoundFileWriter::SoundFileWriter(const std::string& path, const std::string& shownPath, int format,
+                                 int channels, int sampleRate)
     : path(path), shownPath(shownPath)
 {
-    SF_INFO info {};
+    SF_INFO info{};
     info.channels = channels;
     info.samplerate = sampleRate;
     info.format = format;
     if (!sf_format_check(&info))
-        throw std::runtime_error("cannot write " + shownPath + " at " + std::to_string(sampleRate) + " Hz in its format");
+        throw std::runtime_error("cannot write " + shownPath + " at " + std::to_string(sampleRate)
+                                 + " Hz in its format");
     file = sf_open(path.c_str(), SFM_WRITE, &info);
     if (file == nullptr)
         throw std::runtime_error("cannot write the output " + shownPath + ": " + reasonFor(nullptr));
@@ -102,17 +103,19 @@ void SoundFileWriter::close()
         throw std::runtime_error("finishing the output " + shownPath + " failed");
     // A file whose sizes could not hold what was written reads back short: it is no finished output.
     // (A device or a pipe cannot be read back.)
-    struct stat status {};
+    struct stat status
+    {};
     if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return;
-    SF_INFO info {};
+    SF_INFO info{};
     SNDFILE* written = sf_open(path.c_str(), SFM_READ, &info);
     if (written != nullptr)
         sf_close(written);
     if (written == nullptr || info.frames != framesWritten)
-        throw std::runtime_error("the output " + shownPath + " would read back as " +
-                                 (written == nullptr ? std::string("no audio") : std::to_string(info.frames) + " frames") +
-                                 " instead of the " + std::to_string(framesWritten) + " written");
+        throw std::runtime_error(
+            "the output " + shownPath + " would read back as "
+            + (written == nullptr ? std::string("no audio") : std::to_string(info.frames) + " frames")
+            + " instead of the " + std::to_string(framesWritten) + " written");
 }
 
 } // namespace Zemlo::Host

@@ -30,7 +30,7 @@ public:
 
 private:
     std::string path;
-    SF_INFO info {};
+    SF_INFO info{};
     SNDFILE* file = nullptr;
 };
 
@@ -39,7 +39,8 @@ class SoundFileWriter
 public:
     // Writes `format` (see outputformat.h) into `path`; errors name the file `shownPath`, what the
     // written file is to become. Throws std::runtime_error when the file cannot be made.
-    SoundFileWriter(const std::string& path, const std::string& shownPath, int format, int channels, int sampleRate);
+    SoundFileWriter(const std::string& path, const std::string& shownPath, int format, int channels,
+                    int sampleRate);
     ~SoundFileWriter();
 
     SoundFileWriter(const SoundFileWriter&) = delete;

@@ -10,23 +10,16 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 void appendUtf8(std::string& out, char32_t c)
 {
-    if (c < 0x80)
-    {
+    if (c < 0x80) {
         out += static_cast<char>(c);
-    }
-    else if (c < 0x800)
-    {
+    } else if (c < 0x800) {
         out += static_cast<char>(0xC0 | (c >> 6));
         out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    else if (c < 0x10000)
-    {
+    } else if (c < 0x10000) {
         out += static_cast<char>(0xE0 | (c >> 12));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    else
-    {
+    } else {
         out += static_cast<char>(0xF0 | (c >> 18));
         out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
@@ -34,8 +27,14 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
-bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool isHighSurrogate(char32_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool isLowSurrogate(char32_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 // The length of the UTF-8 sequence that begins with this byte, 0 for a byte that cannot begin one.
 int sequenceLength(unsigned char lead)
@@ -56,16 +55,12 @@ int sequenceLength(unsigned char lead)
 std::string toUtf8(const Steinberg::char16* text, std::size_t maxUnits)
 {
     std::string out;
-    for (std::size_t i = 0; i < maxUnits && text[i] != 0; ++i)
-    {
+    for (std::size_t i = 0; i < maxUnits && text[i] != 0; ++i) {
         char32_t c = static_cast<char16_t>(text[i]);
-        if (isHighSurrogate(c) && i + 1 < maxUnits && isLowSurrogate(static_cast<char16_t>(text[i + 1])))
-        {
+        if (isHighSurrogate(c) && i + 1 < maxUnits && isLowSurrogate(static_cast<char16_t>(text[i + 1]))) {
             c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char16_t>(text[i + 1]) - 0xDC00);
             ++i;
-        }
-        else if (isHighSurrogate(c) || isLowSurrogate(c))
-        {
+        } else if (isHighSurrogate(c) || isLowSurrogate(c)) {
             c = kReplacement;
         }
         appendUtf8(out, c);
@@ -76,15 +71,13 @@ std::string toUtf8(const Steinberg::char16* text, std::size_t maxUnits)
 bool toUtf16(const std::string& text, std::u16string& converted)
 {
     converted.clear();
-    for (std::size_t i = 0; i < text.size();)
-    {
+    for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         const int length = sequenceLength(lead);
         if (length == 0 || i + static_cast<std::size_t>(length) > text.size())
             return false;
         char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k)
-        {
+        for (int k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
             if ((next & 0xC0) != 0x80)
                 return false;
@@ -93,13 +86,10 @@ bool toUtf16(const std::string& text, std::u16string& converted)
         const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
         if (overlong || c > 0x10FFFF || isHighSurrogate(c) || isLowSurrogate(c))
             return false;
-        if (c >= 0x10000)
-        {
+        if (c >= 0x10000) {
             converted += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
             converted += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        }
-        else
-        {
+        } else {
             converted += static_cast<char16_t>(c);
         }
         i += static_cast<std::size_t>(length);
@@ -111,8 +101,7 @@ bool equalsIgnoringCase(const std::string& a, const std::string& b)
 {
     if (a.size() != b.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-    {
+    for (std::size_t i = 0; i < a.size(); ++i) {
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     }

@@ -2,7 +2,7 @@
 
 #include "pluginterfaces/base/fplatform.h"
 
-extern "C" SMTG_EXPORT_SYMBOL int sorvaneNotAnEntryPoint ()
+extern "C" SMTG_EXPORT_SYMBOL int sorvaneNotAnEntryPoint()
 {
     return 0;
 }

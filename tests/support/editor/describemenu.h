@@ -9,6 +9,6 @@
 namespace Zemlo::Testing {
 
 /** The menu's entries: "-" for a separator, "*" before a checked title, ">" after a submenu's. */
-std::vector<std::string> describe (const VSTGUI::COptionMenu& menu);
+std::vector<std::string> describe(const VSTGUI::COptionMenu& menu);
 
 } // namespace Zemlo::Testing

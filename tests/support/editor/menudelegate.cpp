@@ -4,28 +4,34 @@ namespace Zemlo::Testing {
 
 using namespace VSTGUI;
 
-COptionMenu* MenuDelegate::createContextMenu (const CPoint& pos, VST3Editor* editor)
+COptionMenu* MenuDelegate::createContextMenu(const CPoint& pos, VST3Editor* editor)
 {
-    asked.push_back (pos);
+    asked.push_back(pos);
     askedBy = editor;
     if (!entries)
         return nullptr;
-    auto menu = new COptionMenu ();
+    auto menu = new COptionMenu();
     for (const auto& entry : *entries)
-        menu->addEntry (entry.c_str ());
+        menu->addEntry(entry.c_str());
     lastMenu = menu;
     return menu;
 }
 
-bool MenuDelegate::findParameter (const CPoint&, Steinberg::Vst::ParamID& paramID, VST3Editor*)
+bool MenuDelegate::findParameter(const CPoint&, Steinberg::Vst::ParamID& paramID, VST3Editor*)
 {
     if (foundParameter)
         paramID = *foundParameter;
-    return foundParameter.has_value ();
+    return foundParameter.has_value();
 }
 
-bool MenuDelegate::isPrivateParameter (const Steinberg::Vst::ParamID paramID) { return privateParameter == paramID; }
+bool MenuDelegate::isPrivateParameter(const Steinberg::Vst::ParamID paramID)
+{
+    return privateParameter == paramID;
+}
 
-void MenuDelegate::onZoomChanged (VST3Editor*, double newZoom) { zoomChanges.push_back (newZoom); }
+void MenuDelegate::onZoomChanged(VST3Editor*, double newZoom)
+{
+    zoomChanges.push_back(newZoom);
+}
 
 } // namespace Zemlo::Testing

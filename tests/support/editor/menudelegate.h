@@ -15,13 +15,13 @@ class MenuDelegate : public VSTGUI::VST3EditorDelegate
 {
 public:
     /** A menu of `entries` ("-" a separator), or none when they are unset. */
-    VSTGUI::COptionMenu* createContextMenu (const VSTGUI::CPoint& pos, VSTGUI::VST3Editor* editor) override;
+    VSTGUI::COptionMenu* createContextMenu(const VSTGUI::CPoint& pos, VSTGUI::VST3Editor* editor) override;
     /** Finds `foundParameter` anywhere, or nothing when it is unset. */
-    bool findParameter (const VSTGUI::CPoint& pos, Steinberg::Vst::ParamID& paramID,
-                        VSTGUI::VST3Editor* editor) override;
-    bool isPrivateParameter (const Steinberg::Vst::ParamID paramID) override;
+    bool findParameter(const VSTGUI::CPoint& pos, Steinberg::Vst::ParamID& paramID,
+                       VSTGUI::VST3Editor* editor) override;
+    bool isPrivateParameter(const Steinberg::Vst::ParamID paramID) override;
     /** Records the new zoom. */
-    void onZoomChanged (VSTGUI::VST3Editor* editor, double newZoom) override;
+    void onZoomChanged(VSTGUI::VST3Editor* editor, double newZoom) override;
 
     std::optional<std::vector<std::string>> entries;
     std::optional<Steinberg::Vst::ParamID> foundParameter;

@@ -24,8 +24,7 @@ constexpr int kWav16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 std::map<std::string, std::string> snapshot(const std::string& folder)
 {
     std::map<std::string, std::string> entries;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-    {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         const std::string path = entry.path().string();
         if (entry.is_symlink())
             entries[path] = "link to " + fs::read_symlink(entry.path()).string();
@@ -37,7 +36,8 @@ std::map<std::string, std::string> snapshot(const std::string& folder)
 
 mode_t permissionsOf(const std::string& path)
 {
-    struct stat info {};
+    struct stat info
+    {};
     stat(path.c_str(), &info);
     return info.st_mode & 07777;
 }
@@ -85,24 +85,47 @@ TEST_F(HostFiles, RefusesToWriteOverAFileThatTheRunReadsOrWrites)
         const char* message; // a part of the error line
     };
     const Clash cases[] = {
-        {"state over the input", {"--save-state", "in.wav", bundle, "in.wav", "out.wav"}, "the state file to save in.wav is the input file in.wav"},
-        {"state over the output", {"--save-state", "./out.wav", bundle, "in.wav", "out.wav"}, "the output out.wav is the state file to save ./out.wav"},
-        {"state over the module file", {"--set", "Speed=1", "--save-state", module, bundle}, "is the module file"},
-        {"state over a link to the input", {"--save-state", "link-to-in.wav", bundle, "in.wav", "out.wav"}, "is the input file in.wav"},
-        {"state over a hard link of the input", {"--save-state", "hard-in.wav", bundle, "in.wav", "out.wav"}, "is the input file in.wav"},
-        {"state over the loaded state", {"--load-state", "song.state", "--save-state", "song.state", bundle}, "is the state file to load song.state"},
-        {"state over the automation", {"--automation", "changes.wav", "--save-state", "changes.wav", bundle, "in.wav", "out.wav"}, "is the automation file"},
-        {"output over the automation", {"--automation", "changes.wav", bundle, "in.wav", "changes.wav"}, "the output changes.wav is the automation file"},
-        {"output over the loaded state", {"--load-state", "song.state", bundle, "in.wav", "state.wav"}, "is the state file to load"},
+        {"state over the input",
+         {"--save-state", "in.wav", bundle, "in.wav", "out.wav"},
+         "the state file to save in.wav is the input file in.wav"},
+        {"state over the output",
+         {"--save-state", "./out.wav", bundle, "in.wav", "out.wav"},
+         "the output out.wav is the state file to save ./out.wav"},
+        {"state over the module file",
+         {"--set", "Speed=1", "--save-state", module, bundle},
+         "is the module file"},
+        {"state over a link to the input",
+         {"--save-state", "link-to-in.wav", bundle, "in.wav", "out.wav"},
+         "is the input file in.wav"},
+        {"state over a hard link of the input",
+         {"--save-state", "hard-in.wav", bundle, "in.wav", "out.wav"},
+         "is the input file in.wav"},
+        {"state over the loaded state",
+         {"--load-state", "song.state", "--save-state", "song.state", bundle},
+         "is the state file to load song.state"},
+        {"state over the automation",
+         {"--automation", "changes.wav", "--save-state", "changes.wav", bundle, "in.wav", "out.wav"},
+         "is the automation file"},
+        {"output over the automation",
+         {"--automation", "changes.wav", bundle, "in.wav", "changes.wav"},
+         "the output changes.wav is the automation file"},
+        {"output over the loaded state",
+         {"--load-state", "song.state", bundle, "in.wav", "state.wav"},
+         "is the state file to load"},
         {"output over a hard link of the input", {bundle, "in.wav", "hard-in.wav"}, "is the input file"},
         {"output over the module file", {bundle, "in.wav", "module.wav"}, "is the module file"},
-        {"demo input over the output", {"--demo-input", "old.wav", bundle, "old.wav"}, "the demo input old.wav is the output old.wav"},
-        {"demo input over the state", {"--demo-input", "dry.wav", "--save-state", "dry.wav", bundle, "wet.wav"}, "the demo input dry.wav is the state file to save"},
-        {"demo input over the module file", {"--demo-input", "module.wav", bundle, "wet.wav"}, "is the module file"},
+        {"demo input over the output",
+         {"--demo-input", "old.wav", bundle, "old.wav"},
+         "the demo input old.wav is the output old.wav"},
+        {"demo input over the state",
+         {"--demo-input", "dry.wav", "--save-state", "dry.wav", bundle, "wet.wav"},
+         "the demo input dry.wav is the state file to save"},
+        {"demo input over the module file",
+         {"--demo-input", "module.wav", bundle, "wet.wav"},
+         "is the module file"},
     };
     const std::map<std::string, std::string> before = snapshot(folder.path("."));
-    for (const Clash& c : cases)
-    {
+    for (const Clash& c : cases) {
         SCOPED_TRACE(c.label);
         const HostRun run = runHost(c.arguments, folder);
         ASSERT_TRUE(run.exited) << "ended by a signal";
@@ -124,8 +147,7 @@ TEST_F(HostFiles, FailedRenderLeavesTheEarlierOutputAndNoTemporaryFile)
     ASSERT_EQ(symlink("renders/target.wav", folder.path("link.wav").c_str()), 0);
     const std::map<std::string, std::string> before = snapshot(folder.path("."));
 
-    for (const char* output : {"out.wav", "link.wav"})
-    {
+    for (const char* output : {"out.wav", "link.wav"}) {
         SCOPED_TRACE(output);
         const HostRun run = runHost({SORVANE_BUNDLE, "in.wav", output}, folder, {"", 64});
         ASSERT_TRUE(run.exited);
@@ -133,7 +155,8 @@ TEST_F(HostFiles, FailedRenderLeavesTheEarlierOutputAndNoTemporaryFile)
         const std::vector<std::string> lines = run.errorLines();
         ASSERT_EQ(lines.size(), 1u) << run.err;
         EXPECT_NE(lines[0].find(output), std::string::npos) << lines[0];
-        EXPECT_TRUE(snapshot(folder.path(".")) == before) << "the earlier output was touched or a file was left";
+        EXPECT_TRUE(snapshot(folder.path(".")) == before)
+            << "the earlier output was touched or a file was left";
     }
 }
 
@@ -167,8 +190,7 @@ TEST_F(HostFiles, OutputThroughALinkReplacesItsTargetAndKeepsTheLink)
 TEST_F(HostFiles, WriteErrorOnStandardOutputEndsInFailure)
 {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string> {"--list", SORVANE_BUNDLE}, std::vector<std::string> {"--help"}})
-    {
+         {std::vector<std::string>{"--list", SORVANE_BUNDLE}, std::vector<std::string>{"--help"}}) {
         SCOPED_TRACE(arguments.front());
         const HostRun run = runHost(arguments, folder, {"/dev/full"});
         ASSERT_TRUE(run.exited);

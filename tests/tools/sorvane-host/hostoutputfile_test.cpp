@@ -44,8 +44,7 @@ TEST(HostOutputFile, FormatFollowsTheNameAndWavBecomesRf64PastWhatItsSizesCount)
         {"short.aiff", 2, kFramesOf(335.0), SF_FORMAT_AIFF | SF_FORMAT_FLOAT},
         {"short.aif", 2, kFramesOf(335.0), SF_FORMAT_AIFF | SF_FORMAT_FLOAT},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(outputFormatFor(c.name, c.channels, c.frames), c.format);
     }

@@ -46,8 +46,10 @@ TEST_F(HostRender, StereoFileComesOutStereoAtItsRateWithTheLastMeters)
 
     // The input meter follows (left + right) / 2 of two sines 0.3 rad apart: about -6.2 dB.
     std::smatch meters;
-    ASSERT_TRUE(std::regex_search(lastRun.out, meters,
-                                  std::regex(R"(Last meter values: input ([-+][0-9.]+) dB, output left ([-+][0-9.]+) dB, output right ([-+][0-9.]+) dB)")))
+    ASSERT_TRUE(std::regex_search(
+        lastRun.out, meters,
+        std::regex(
+            R"(Last meter values: input ([-+][0-9.]+) dB, output left ([-+][0-9.]+) dB, output right ([-+][0-9.]+) dB)")))
         << lastRun.out;
     EXPECT_NEAR(std::stod(meters[1]), -6.2, 0.5);
     EXPECT_LT(std::stod(meters[2]), 6.0);
@@ -98,8 +100,10 @@ TEST_F(HostRender, RendersAreRepeatableAndSettingsReachTheProcessor)
 
     // One position reached three ways: the typed number, the value text, the normalised value.
     const TestAudio typed = render("in.wav", "typed.wav", {"--set", "Speed=7.5", "--set", "Mode=45"});
-    const TestAudio texts = render("in.wav", "texts.wav", {"--set=Speed=7.5  (2.66 Hz)", "--set", "Mode=45 deg"});
-    const TestAudio normalised = render("in.wav", "normalised.wav", {"--set", "Speed=0.75n", "--set", "Mode=0.25n"});
+    const TestAudio texts
+        = render("in.wav", "texts.wav", {"--set=Speed=7.5  (2.66 Hz)", "--set", "Mode=45 deg"});
+    const TestAudio normalised
+        = render("in.wav", "normalised.wav", {"--set", "Speed=0.75n", "--set", "Mode=0.25n"});
     EXPECT_EQ(maxDifference(typed, texts, 0, 20000), 0.0f);
     EXPECT_EQ(maxDifference(typed, normalised, 0, 20000), 0.0f);
     EXPECT_GT(maxDifference(typed, again, 0, 20000), 1.0e-3f);
@@ -110,7 +114,8 @@ TEST_F(HostRender, AutomationTakesEffectInTheBlockThatHoldsItsTime)
     ASSERT_TRUE(writeAudio(folder.path("in.wav"), sineAudio(2, 44100, 44100), kWav16));
     writeText(folder.path("changes.txt"), "# seconds  change\n\n0.5 Depth=DEEP\n  0.75 Mode=VIB\r\n");
     const TestAudio plain = render("in.wav", "plain.wav");
-    const TestAudio automated = render("in.wav", "automated.wav", {"--automation", folder.path("changes.txt")});
+    const TestAudio automated
+        = render("in.wav", "automated.wav", {"--automation", folder.path("changes.txt")});
 
     // 0.5 s is frame 22050, inside the block of 512 frames that starts at frame 21504.
     EXPECT_EQ(maxDifference(plain, automated, 0, 21504), 0.0f);

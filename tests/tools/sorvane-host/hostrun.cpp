@@ -48,7 +48,9 @@ std::vector<std::string> commandLine(const std::vector<std::string>& arguments, 
 {
     std::vector<std::string> command;
     if (start.fileSizeBlocks > 0)
-        command = {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f " + std::to_string(start.fileSizeBlocks) + " && exec \"$0\" \"$@\""};
+        command
+            = {"/bin/sh", "-c",
+               "trap '' XFSZ; ulimit -f " + std::to_string(start.fileSizeBlocks) + " && exec \"$0\" \"$@\""};
     command.push_back(SORVANE_HOST);
     command.insert(command.end(), arguments.begin(), arguments.end());
     return command;
@@ -56,15 +58,19 @@ std::vector<std::string> commandLine(const std::vector<std::string>& arguments, 
 
 } // namespace
 
-HostRun runHost(const std::vector<std::string>& arguments, const ScratchFolder& workingFolder, const HostStart& start)
+HostRun runHost(const std::vector<std::string>& arguments, const ScratchFolder& workingFolder,
+                const HostStart& start)
 {
-    const std::string outPath = start.standardOutput.empty() ? workingFolder.path(".host-stdout") : start.standardOutput;
+    const std::string outPath
+        = start.standardOutput.empty() ? workingFolder.path(".host-stdout") : start.standardOutput;
     const std::string errPath = workingFolder.path(".host-stderr");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_addchdir_np(&actions, workingFolder.path(".").c_str());
 
     std::vector<std::string> command = commandLine(arguments, start);
@@ -77,8 +83,7 @@ HostRun runHost(const std::vector<std::string>& arguments, const ScratchFolder& 
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-    {
+    if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << command.front();
         return run;
     }
@@ -88,8 +93,7 @@ HostRun runHost(const std::vector<std::string>& arguments, const ScratchFolder& 
     run.exitCode = run.exited ? WEXITSTATUS(status) : -1;
     run.err = readText(errPath);
     std::remove(errPath.c_str());
-    if (start.standardOutput.empty())
-    {
+    if (start.standardOutput.empty()) {
         run.out = readText(outPath);
         std::remove(outPath.c_str());
     }
@@ -112,7 +116,8 @@ void writeText(const std::string& path, const std::string& text)
 
 bool fileExists(const std::string& path)
 {
-    struct stat info {};
+    struct stat info
+    {};
     return stat(path.c_str(), &info) == 0;
 }
 

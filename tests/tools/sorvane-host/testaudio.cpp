@@ -11,12 +11,11 @@ TestAudio sineAudio(int channels, int sampleRate, long frames, double frequency,
     audio.channels = channels;
     audio.sampleRate = sampleRate;
     audio.samples.resize(static_cast<size_t>(frames * channels));
-    for (long i = 0; i < frames; ++i)
-    {
-        for (int c = 0; c < channels; ++c)
-        {
+    for (long i = 0; i < frames; ++i) {
+        for (int c = 0; c < channels; ++c) {
             const double phase = 2.0 * M_PI * frequency * static_cast<double>(i) / sampleRate + 0.3 * c;
-            audio.samples[static_cast<size_t>(i * channels + c)] = static_cast<float>(amplitude * std::sin(phase));
+            audio.samples[static_cast<size_t>(i * channels + c)]
+                = static_cast<float>(amplitude * std::sin(phase));
         }
     }
     return audio;
@@ -24,7 +23,7 @@ TestAudio sineAudio(int channels, int sampleRate, long frames, double frequency,
 
 bool writeAudio(const std::string& path, const TestAudio& audio, int format)
 {
-    SF_INFO info {};
+    SF_INFO info{};
     info.channels = audio.channels;
     info.samplerate = audio.sampleRate;
     info.format = format;
@@ -38,7 +37,7 @@ bool writeAudio(const std::string& path, const TestAudio& audio, int format)
 TestAudio readAudio(const std::string& path)
 {
     TestAudio audio;
-    SF_INFO info {};
+    SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
     if (file == nullptr)
         return audio;
@@ -46,7 +45,7 @@ TestAudio readAudio(const std::string& path)
     const sf_count_t read = sf_readf_float(file, audio.samples.data(), info.frames);
     sf_close(file);
     if (read != info.frames)
-        return TestAudio {};
+        return TestAudio{};
     audio.channels = info.channels;
     audio.sampleRate = info.samplerate;
     audio.format = info.format;
@@ -57,10 +56,8 @@ float maxDifference(const TestAudio& a, const TestAudio& b, long firstFrame, lon
 {
     float largest = 0.0f;
     const long end = std::min({endFrame, a.frames(), b.frames()});
-    for (long i = firstFrame; i < end; ++i)
-    {
-        for (int c = 0; c < std::min(a.channels, b.channels); ++c)
-        {
+    for (long i = firstFrame; i < end; ++i) {
+        for (int c = 0; c < std::min(a.channels, b.channels); ++c) {
             const size_t ia = static_cast<size_t>(i * a.channels + c);
             const size_t ib = static_cast<size_t>(i * b.channels + c);
             largest = std::max(largest, std::abs(a.samples[ia] - b.samples[ib]));

@@ -13,14 +13,15 @@ struct TestAudio
 {
     int channels = 0;
     int sampleRate = 0;
-    int format = 0; // libsndfile's SF_FORMAT_* bits
+    int format = 0;             // libsndfile's SF_FORMAT_* bits
     std::vector<float> samples; // interleaved
 
     long frames() const { return channels > 0 ? static_cast<long>(samples.size()) / channels : 0; }
 };
 
 // A sine of `amplitude` at `frequency` Hz on every channel, each channel a little later in phase.
-TestAudio sineAudio(int channels, int sampleRate, long frames, double frequency = 440.0, double amplitude = 0.5);
+TestAudio sineAudio(int channels, int sampleRate, long frames, double frequency = 440.0,
+                    double amplitude = 0.5);
 
 // Writes in `format` (for example SF_FORMAT_WAV | SF_FORMAT_PCM_16); false on failure.
 bool writeAudio(const std::string& path, const TestAudio& audio, int format);

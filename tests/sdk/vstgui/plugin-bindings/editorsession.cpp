@@ -12,12 +12,12 @@ namespace Zemlo::Testing {
 using namespace VSTGUI;
 namespace fs = std::filesystem;
 
-const CColor kBackground (32, 32, 48, 255);
-const CColor kFrameColors[4] = {CColor (255, 0, 0, 255), CColor (0, 255, 0, 255), CColor (0, 0, 255, 255),
-                                CColor (255, 255, 255, 255)};
-const CRect kRateKnobRect (10., 10., 50., 50.);
-const CRect kMixKnobRect (100., 10., 140., 50.);
-const CRect kUnboundKnobRect (150., 10., 190., 50.);
+const CColor kBackground(32, 32, 48, 255);
+const CColor kFrameColors[4]
+    = {CColor(255, 0, 0, 255), CColor(0, 255, 0, 255), CColor(0, 0, 255, 255), CColor(255, 255, 255, 255)};
+const CRect kRateKnobRect(10., 10., 50., 50.);
+const CRect kMixKnobRect(100., 10., 140., 50.);
+const CRect kUnboundKnobRect(150., 10., 190., 50.);
 
 namespace {
 
@@ -41,106 +41,116 @@ constexpr const char* kDescription = R"(<?xml version="1.0" encoding="UTF-8"?>
 </vstgui-ui-description>
 )";
 
-PixelBuffer knobStrip ()
+PixelBuffer knobStrip()
 {
-	PixelBuffer strip (40, 160);
-	for (int32_t y = 0; y < 160; ++y)
-		for (int32_t x = 0; x < 40; ++x)
-			strip.setPixel (x, y, kFrameColors[y / 40]);
-	return strip;
+    PixelBuffer strip(40, 160);
+    for (int32_t y = 0; y < 160; ++y)
+        for (int32_t x = 0; x < 40; ++x)
+            strip.setPixel(x, y, kFrameColors[y / 40]);
+    return strip;
 }
 
 int moduleAnchor;
 
 // A new, empty folder under the system's temporary folder; a name that is taken is drawn again.
-fs::path makeScratchFolder ()
+fs::path makeScratchFolder()
 {
-	std::random_device random;
-	for (;;)
-	{
-		fs::path candidate = fs::temp_directory_path () / ("sorvane-editor-" + std::to_string (random ()));
-		if (fs::create_directory (candidate))
-			return candidate;
-	}
+    std::random_device random;
+    for (;;) {
+        fs::path candidate = fs::temp_directory_path() / ("sorvane-editor-" + std::to_string(random()));
+        if (fs::create_directory(candidate))
+            return candidate;
+    }
 }
 
 } // namespace
 
-EditorBundle::EditorBundle ()
+EditorBundle::EditorBundle()
 {
-	folder = makeScratchFolder ();
-	fs::create_directories (resourcesFolder ());
-	std::ofstream (fs::path (resourcesFolder ()) / kDescriptionFile) << kDescription;
-	writePNG (knobStrip (), (fs::path (resourcesFolder ()) / "knob.png").string ());
-	Steinberg::setPlatformModule (moduleHandle (), modulePath ());
-	Steinberg::enterModule ();
+    folder = makeScratchFolder();
+    fs::create_directories(resourcesFolder());
+    std::ofstream(fs::path(resourcesFolder()) / kDescriptionFile) << kDescription;
+    writePNG(knobStrip(), (fs::path(resourcesFolder()) / "knob.png").string());
+    Steinberg::setPlatformModule(moduleHandle(), modulePath());
+    Steinberg::enterModule();
 }
 
-EditorBundle::~EditorBundle ()
+EditorBundle::~EditorBundle()
 {
-	Steinberg::exitModule ();
-	Steinberg::setPlatformModule (nullptr, {});
-	fs::remove_all (folder);
+    Steinberg::exitModule();
+    Steinberg::setPlatformModule(nullptr, {});
+    fs::remove_all(folder);
 }
 
-std::string EditorBundle::modulePath () const
+std::string EditorBundle::modulePath() const
 {
-	return (folder / "Test.vst3" / "Contents" / "x86_64-linux" / "Test.so").string ();
+    return (folder / "Test.vst3" / "Contents" / "x86_64-linux" / "Test.so").string();
 }
 
-std::string EditorBundle::resourcesFolder () const
+std::string EditorBundle::resourcesFolder() const
 {
-	return (folder / "Test.vst3" / "Contents" / "Resources").string ();
+    return (folder / "Test.vst3" / "Contents" / "Resources").string();
 }
 
-void* EditorBundle::moduleHandle () { return &moduleAnchor; }
-
-tresult PLUGIN_API TestController::initialize (FUnknown* context)
+void* EditorBundle::moduleHandle()
 {
-	const tresult result = EditController::initialize (context);
-	if (result != kResultOk)
-		return result;
-	parameters.addParameter (STR16 ("Rate"), nullptr, 0, kRateDefault, Vst::ParameterInfo::kCanAutomate, kRateId);
-	parameters.addParameter (STR16 ("Mix"), nullptr, 0, kMixDefault, Vst::ParameterInfo::kCanAutomate, kMixId);
-	return kResultOk;
+    return &moduleAnchor;
 }
 
-EditorSession::EditorSession ()
-: handler (Steinberg::owned (new RecordingComponentHandler)), controller (Steinberg::owned (new TestController))
+tresult PLUGIN_API TestController::initialize(FUnknown* context)
 {
-	controller->initialize (nullptr);
-	controller->setComponentHandler (handler);
-	editor = makeEditor (controller);
+    const tresult result = EditController::initialize(context);
+    if (result != kResultOk)
+        return result;
+    parameters.addParameter(STR16("Rate"), nullptr, 0, kRateDefault, Vst::ParameterInfo::kCanAutomate,
+                            kRateId);
+    parameters.addParameter(STR16("Mix"), nullptr, 0, kMixDefault, Vst::ParameterInfo::kCanAutomate, kMixId);
+    return kResultOk;
 }
 
-EditorSession::~EditorSession ()
+EditorSession::EditorSession()
+    : handler(Steinberg::owned(new RecordingComponentHandler)),
+      controller(Steinberg::owned(new TestController))
 {
-	if (editor && editor->getFrame ())
-		editor->removed ();
-	editor = nullptr;
-	controller->terminate ();
-	controller->setKnobMode (Vst::kCircularMode);
+    controller->initialize(nullptr);
+    controller->setComponentHandler(handler);
+    editor = makeEditor(controller);
 }
 
-IPtr<VST3Editor> EditorSession::makeEditor (Vst::EditController* forController)
+EditorSession::~EditorSession()
 {
-	return Steinberg::owned (new VST3Editor (forController, "view", kDescriptionFile));
+    if (editor && editor->getFrame())
+        editor->removed();
+    editor = nullptr;
+    controller->terminate();
+    controller->setKnobMode(Vst::kCircularMode);
 }
 
-bool EditorSession::attach () { return editor->attached (&parentWindow, kPlatformTypeHWND) == kResultOk; }
-
-OffscreenFrame* EditorSession::window () { return OffscreenFrame::forParent (&parentWindow); }
-
-CControl* EditorSession::controlAt (const CPoint& where)
+IPtr<VST3Editor> EditorSession::makeEditor(Vst::EditController* forController)
 {
-	auto frame = editor->getFrame ();
-	return frame ? dynamic_cast<CControl*> (frame->getViewAt (where, GetViewOptions ().deep ())) : nullptr;
+    return Steinberg::owned(new VST3Editor(forController, "view", kDescriptionFile));
 }
 
-CColor EditorSession::paintedPixel (int32_t x, int32_t y)
+bool EditorSession::attach()
 {
-	window ()->paint ();
-	return window ()->getPixels ().getPixel (x, y);
+    return editor->attached(&parentWindow, kPlatformTypeHWND) == kResultOk;
+}
+
+OffscreenFrame* EditorSession::window()
+{
+    return OffscreenFrame::forParent(&parentWindow);
+}
+
+CControl* EditorSession::controlAt(const CPoint& where)
+{
+    auto frame = editor->getFrame();
+    return frame ? dynamic_cast<CControl*>(frame->getViewAt(where, GetViewOptions().deep())) : nullptr;
+}
+
+CColor EditorSession::paintedPixel(int32_t x, int32_t y)
+{
+    window()->paint();
+    return window()->getPixels().getPixel(x, y);
 }
 
 } // namespace Zemlo::Testing

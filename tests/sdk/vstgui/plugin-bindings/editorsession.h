@@ -41,51 +41,51 @@ constexpr const char* kDescriptionFile = "editor.uidesc";
 class EditorBundle
 {
 public:
-	EditorBundle ();
-	~EditorBundle ();
-	EditorBundle (const EditorBundle&) = delete;
-	EditorBundle& operator= (const EditorBundle&) = delete;
+    EditorBundle();
+    ~EditorBundle();
+    EditorBundle(const EditorBundle&) = delete;
+    EditorBundle& operator=(const EditorBundle&) = delete;
 
-	std::string modulePath () const;
-	std::string resourcesFolder () const;
+    std::string modulePath() const;
+    std::string resourcesFolder() const;
 
-	/** The module handle the bundle's module is recorded with. */
-	static void* moduleHandle ();
+    /** The module handle the bundle's module is recorded with. */
+    static void* moduleHandle();
 
 private:
-	std::filesystem::path folder;
+    std::filesystem::path folder;
 };
 
 class TestController : public Vst::EditController
 {
 public:
-	/** Adds "Rate" (kRateId) and "Mix" (kMixId), continuous and automatable. */
-	tresult PLUGIN_API initialize (FUnknown* context) override;
+    /** Adds "Rate" (kRateId) and "Mix" (kMixId), continuous and automatable. */
+    tresult PLUGIN_API initialize(FUnknown* context) override;
 };
 
 class EditorSession : public ::testing::Test
 {
 protected:
-	EditorSession ();
-	~EditorSession () override;
+    EditorSession();
+    ~EditorSession() override;
 
-	/** A new editor for controller on the template "view" of the bundle's description. */
-	static IPtr<VSTGUI::VST3Editor> makeEditor (Vst::EditController* controller);
-	/** The host attaches the editor to its parent window; true when it opened. */
-	bool attach ();
-	/** The offscreen window of the attached editor, or null. */
-	VSTGUI::OffscreenFrame* window ();
-	/** The control of the open editor at a position in window coordinates, or null. */
-	VSTGUI::CControl* controlAt (const VSTGUI::CPoint& where);
-	/** The colour of a pixel of the window after it painted what waits. */
-	VSTGUI::CColor paintedPixel (int32_t x, int32_t y);
+    /** A new editor for controller on the template "view" of the bundle's description. */
+    static IPtr<VSTGUI::VST3Editor> makeEditor(Vst::EditController* controller);
+    /** The host attaches the editor to its parent window; true when it opened. */
+    bool attach();
+    /** The offscreen window of the attached editor, or null. */
+    VSTGUI::OffscreenFrame* window();
+    /** The control of the open editor at a position in window coordinates, or null. */
+    VSTGUI::CControl* controlAt(const VSTGUI::CPoint& where);
+    /** The colour of a pixel of the window after it painted what waits. */
+    VSTGUI::CColor paintedPixel(int32_t x, int32_t y);
 
-	EditorBundle bundle;
-	IPtr<RecordingComponentHandler> handler;
-	IPtr<TestController> controller;
-	IPtr<VSTGUI::VST3Editor> editor;
-	/** Any object serves as the parent window of the offscreen platform. */
-	int parentWindow {0};
+    EditorBundle bundle;
+    IPtr<RecordingComponentHandler> handler;
+    IPtr<TestController> controller;
+    IPtr<VSTGUI::VST3Editor> editor;
+    /** Any object serves as the parent window of the offscreen platform. */
+    int parentWindow{0};
 };
 
 } // namespace Zemlo::Testing
