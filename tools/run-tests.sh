@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine and runs every test: the optimised build, the AddressSanitizer and
-# UndefinedBehaviorSanitizer build, the ThreadSanitizer build, the bounded fuzzing runs, the engine's
-# bit checks and the Windows cross build with its tests under wine (tools/windows/run-tests.sh, which
-# installs what it needs with tools/windows/setup.sh). Every stage runs even when an earlier one
-# fails; the failed stages are listed at the end and the script then exits non-zero.
+# Sets up a Debian 12 machine and runs every test: the style check, the optimised build, the
+# AddressSanitizer and UndefinedBehaviorSanitizer build, the ThreadSanitizer build, the bounded
+# fuzzing runs, the engine's bit checks and the Windows cross build with its tests under wine
+# (tools/windows/run-tests.sh, which installs what it needs with tools/windows/setup.sh). Every stage
+# runs even when an earlier one fails; the failed stages are listed at the end and the script then
+# exits non-zero.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$(realpath -m "${SORVANE_OUT:-$here/out}")"
@@ -60,6 +61,12 @@ fuzzing() {
     run_ctest --test-dir "$out/fuzz" -L fuzz
 }
 
+# The product's own sources in the one style of .clang-format; sdk/ keeps the upstream libraries'.
+code_style() {
+  (cd "$here" && find source tests tools bench -name '*.cpp' -o -name '*.h' | sort |
+    xargs clang-format --dry-run -Werror)
+}
+
 failed=()
 seconds_since() { echo "$(( $(date +%s) - $1 ))s"; }
 
@@ -78,6 +85,7 @@ stage() {
   fi
 }
 
+stage "Code style (clang-format)" code_style
 stage "Optimised build and its tests" optimised_build
 stage "AddressSanitizer + UndefinedBehaviorSanitizer build and its tests" sanitizer_build
 stage "ThreadSanitizer build: concurrency tests" thread_sanitizer_build

@@ -10,10 +10,11 @@ build_packages=(
   juce-modules-source-data
   libexpat1-dev rapidjson-dev libstb-dev libsndfile1-dev
 )
-# clang and its runtime for the libFuzzer runs, valgrind for the instruction count, cairo and the
-# DejaVu fonts for the artwork generator, and ardour for its VST 3 scanner, which one test runs.
+# clang-format for the style check, clang and its runtime for the libFuzzer runs, valgrind for the
+# instruction count, cairo and the DejaVu fonts for the artwork generator, and ardour for its VST 3
+# scanner, which one test runs.
 test_packages=(
-  clang libclang-rt-14-dev binutils
+  clang-format clang libclang-rt-14-dev binutils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   valgrind
   libcairo2-dev fonts-dejavu-core
