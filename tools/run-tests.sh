@@ -68,14 +68,13 @@ code_style() {
 }
 
 failed=()
-seconds_since() { echo "$(( $(date +%s) - $1 ))s"; }
+source "$here/tools/lib/stages.sh"
 
 # stage TITLE COMMAND...: runs the command, notes its time, and records the title if it fails.
 stage() {
   local title="$1" started
   shift
-  echo
-  echo "=== $title ==="
+  stage_heading "$title"
   started=$(date +%s)
   if "$@"; then
     echo "--- $title: passed after $(seconds_since "$started")"

@@ -28,10 +28,10 @@ jobs="${SORVANE_JOBS:-3}"
   || { echo "$tree is not a full VST 3 SDK tree (public.sdk and vstgui4 are needed)" >&2; exit 2; }
 mkdir -p "$out"
 
-stage() { echo; echo "=== $* ==="; }
 failed=()
 
 source "$here/tools/lib/apt-install.sh"
+source "$here/tools/lib/stages.sh"
 
 # Runs the validator (a command line) plain and with -e on a bundle; the logs go to
 # <workdir>/<name>-validator-{plain,extensive}.log and the result lines to the output.
@@ -39,7 +39,7 @@ run_validator() {
   local name="$1" bundle="$2"; shift 2
   local mode flags log
   for mode in plain extensive; do
-    stage "Validator ($mode)"
+    stage_heading "Validator ($mode)"
     flags=()
     [ "$mode" = extensive ] && flags=(-e)
     log="$out/$name-validator-$mode.log"
@@ -59,14 +59,14 @@ build_for_linux() {
     libxkbcommon-dev libxkbcommon-x11-dev libfreetype-dev libfontconfig1-dev libcairo2-dev \
     libpango1.0-dev libsqlite3-dev libgtkmm-3.0-dev libexpat1-dev
 
-  stage "The SDK's validator, from $tree"
+  stage_heading "The SDK's validator, from $tree"
   hosts="$out/upstream-sdk-hosts"
   cmake -S "$tree" -B "$hosts" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DSMTG_CREATE_PLUGIN_LINK=OFF -DSMTG_RUN_VST_VALIDATOR=OFF > "$out/upstream-sdk-hosts.log"
   ninja -C "$hosts" -j "$jobs" validator
   validator="$hosts/bin/Release/validator"
 
-  stage "Sorvane against the upstream SDK ($out/upstream) and against the default SDK ($out/release)"
+  stage_heading "Sorvane against the upstream SDK ($out/upstream) and against the default SDK ($out/release)"
   cmake -S "$here" -B "$out/upstream" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DVST3_SDK_ROOT="$tree" -DSORVANE_BUILD_BENCH=OFF > "$out/upstream-configure.log"
   ninja -C "$out/upstream" -j "$jobs"
@@ -76,10 +76,10 @@ build_for_linux() {
   bundle="$out/upstream/VST3/Sorvane.vst3"
   run_validator upstream "$bundle" "$validator"
 
-  stage "Suites of the upstream build"
+  stage_heading "Suites of the upstream build"
   ctest --test-dir "$out/upstream" -j "$jobs" --output-on-failure || failed+=("upstream suites")
 
-  stage "The same render through both bundles"
+  stage_heading "The same render through both bundles"
   render="$out/upstream-render"
   mkdir -p "$render"
   for build in release upstream; do
@@ -122,17 +122,17 @@ build_for_windows() {
   bash "$here/tools/windows/setup.sh"
   install_missing_packages netpbm
 
-  stage "Windows dependencies ($deps)"
+  stage_heading "Windows dependencies ($deps)"
   bash "$here/tools/windows/build-deps.sh" "$deps"
 
-  stage "The SDK's validator and editorhost for Windows, from $tree"
+  stage_heading "The SDK's validator and editorhost for Windows, from $tree"
   write_windows_hosts_project "$hosts-project"
   cmake -S "$hosts-project" -B "$hosts" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DSMTG_CREATE_PLUGIN_LINK=OFF \
     -DSMTG_RUN_VST_VALIDATOR=OFF > "$out/upstream-sdk-hosts-win.log"
   ninja -C "$hosts" -j "$jobs" validator editorhost
 
-  stage "Sorvane for Windows against the upstream SDK ($build)"
+  stage_heading "Sorvane for Windows against the upstream SDK ($build)"
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DSORVANE_WINDOWS_DEPS="$deps" \
     -DVST3_SDK_ROOT="$tree" -DSORVANE_BUILD_BENCH=OFF -DSORVANE_BUILD_TOOLS=OFF \
@@ -145,12 +145,12 @@ build_for_windows() {
   export WINEPREFIX="$prefix" WINEDEBUG=-all
   run_validator upstream-win "$bundle" bash "$wine_run" "$prefix" "$hosts/bin/validator.exe"
 
-  stage "Suites of the Windows upstream build, under wine"
+  stage_heading "Suites of the Windows upstream build, under wine"
   ctest --test-dir "$build" -j "$jobs" --output-on-failure || failed+=("Windows upstream suites")
 
   # Wine's desktop keeps the display of the first program that needed one: the headless runs'
   # wine server goes first.
-  stage "The editor in a real window: editorhost under wine on Xvfb"
+  stage_heading "The editor in a real window: editorhost under wine on Xvfb"
   wineserver -k 2> /dev/null || true
   wineserver -w 2> /dev/null || true
   local screen="$out/upstream-win-screen"

@@ -17,18 +17,15 @@ deps="$workdir/build-win-deps"
 build="$workdir/build-win"
 prefix="$build/wineprefix"
 
-stage() { echo; echo "=== $* ==="; }
-seconds_since() { echo "$(( $(date +%s) - $1 ))s"; }
+source "$here/tools/lib/stages.sh"
 
-stage "Windows toolchain and wine"
+stage_heading "Windows toolchain and wine"
 bash "$here/tools/windows/setup.sh"
 
-stage "Windows dependencies ($deps)"
-started=$(date +%s)
-bash "$here/tools/windows/build-deps.sh" "$deps"
-echo "dependencies ready after $(seconds_since "$started")"
+stage_heading "Windows dependencies ($deps)"
+timed "dependencies ready" bash "$here/tools/windows/build-deps.sh" "$deps"
 
-stage "Cross build ($build)"
+stage_heading "Cross build ($build)"
 mkdir -p "$build"
 cmake -S "$here" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$here/cmake/toolchains/mingw-w64-x86_64.cmake" \
@@ -56,14 +53,10 @@ done
 echo "suites: ${present[*]}"
 targets=()
 for suite in "${present[@]}"; do targets+=("$suite/all"); done
-started=$(date +%s)
-ninja -C "$build" -j "$jobs" "${targets[@]}"
-echo "cross build done after $(seconds_since "$started")"
+timed "cross build done" ninja -C "$build" -j "$jobs" "${targets[@]}"
 
-stage "Wine prefix ($prefix)"
-started=$(date +%s)
-bash "$here/tools/windows/wine-run.sh" "$prefix"
-echo "wine prefix ready after $(seconds_since "$started")"
+stage_heading "Wine prefix ($prefix)"
+timed "wine prefix ready" bash "$here/tools/windows/wine-run.sh" "$prefix"
 
 # One wine server with its background services for the whole run: each test program then starts
 # in well under a second instead of bringing them up and down again.
@@ -72,7 +65,7 @@ wineserver -p
 trap 'wineserver -k 2> /dev/null || true' EXIT
 bash "$here/tools/windows/wine-run.sh" "$prefix" cmd /c exit
 
-stage "Windows tests under wine"
+stage_heading "Windows tests under wine"
 failed=()
 for suite in "${present[@]}"; do
   ctest --test-dir "$build/$suite" -j "$jobs" --output-on-failure -LE xvfb || failed+=("$suite")
@@ -86,7 +79,7 @@ for suite in "${present[@]}"; do
   if grep -rqs --include=CTestTestfile.cmake 'LABELS "xvfb"' "$build/$suite"; then window_suites+=("$suite"); fi
 done
 if [ ${#window_suites[@]} -gt 0 ]; then
-  stage "Windows tests in real windows (wine on Xvfb)"
+  stage_heading "Windows tests in real windows (wine on Xvfb)"
   wineserver -k 2> /dev/null || true
   wineserver -w 2> /dev/null || true
   for suite in "${window_suites[@]}"; do
