@@ -12,6 +12,27 @@ include_guard(GLOBAL)
 
 set(_sorvane_vst3_linux_exports "${CMAKE_CURRENT_LIST_DIR}/Vst3ModuleLinux.map")
 
+# sorvane_place_in_bundle(<target> <directory> <Name>): writes the MODULE library <target> where a
+# host looks for it, <directory>/<Name>.vst3/Contents/<arch>/<Name>.<ext>. Also for the tests'
+# modules that must not carry the entry points.
+function(sorvane_place_in_bundle target directory name)
+  if(WIN32)
+    set(arch_dir "x86_64-win")
+    set(suffix ".vst3")
+  else()
+    set(arch_dir "${CMAKE_SYSTEM_PROCESSOR}-linux")
+    set(suffix ".so")
+  endif()
+  # The empty generator expression keeps multi-config generators from adding a folder per
+  # configuration, which would break the bundle layout.
+  set_target_properties(${target} PROPERTIES
+    PREFIX ""
+    SUFFIX "${suffix}"
+    OUTPUT_NAME "${name}"
+    LIBRARY_OUTPUT_DIRECTORY "${directory}/${name}.vst3/Contents/${arch_dir}$<0:>"
+  )
+endfunction()
+
 function(sorvane_add_vst3_module target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_NAME;RESOURCES_DIR;OUTPUT_DIRECTORY" "SOURCES;LINK_LIBRARIES")
   if(arg_UNPARSED_ARGUMENTS)
@@ -27,25 +48,9 @@ function(sorvane_add_vst3_module target)
     set(arg_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/VST3")
   endif()
 
-  set(contents "${arg_OUTPUT_DIRECTORY}/${arg_OUTPUT_NAME}.vst3/Contents")
-  if(WIN32)
-    set(arch_dir "x86_64-win")
-    set(suffix ".vst3")
-  else()
-    set(arch_dir "${CMAKE_SYSTEM_PROCESSOR}-linux")
-    set(suffix ".so")
-  endif()
-
   add_library(${target} MODULE ${arg_SOURCES})
   target_link_libraries(${target} PRIVATE sorvane_sdk_entry ${arg_LINK_LIBRARIES})
-  # The empty generator expression keeps multi-config generators from adding a folder per
-  # configuration, which would break the bundle layout.
-  set_target_properties(${target} PROPERTIES
-    PREFIX ""
-    SUFFIX "${suffix}"
-    OUTPUT_NAME "${arg_OUTPUT_NAME}"
-    LIBRARY_OUTPUT_DIRECTORY "${contents}/${arch_dir}$<0:>"
-  )
+  sorvane_place_in_bundle(${target} "${arg_OUTPUT_DIRECTORY}" "${arg_OUTPUT_NAME}")
   if(NOT WIN32)
     target_link_options(${target} PRIVATE
       "LINKER:--version-script=${_sorvane_vst3_linux_exports}"
@@ -54,7 +59,8 @@ function(sorvane_add_vst3_module target)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${_sorvane_vst3_linux_exports}")
   endif()
 
-  _sorvane_add_vst3_resources(${target} "${arg_RESOURCES_DIR}" "${contents}/Resources")
+  _sorvane_add_vst3_resources(${target} "${arg_RESOURCES_DIR}"
+    "${arg_OUTPUT_DIRECTORY}/${arg_OUTPUT_NAME}.vst3/Contents/Resources")
 endfunction()
 
 # Copies the resources folder into the bundle whenever one of its files changes or a file is added
