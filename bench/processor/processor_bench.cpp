@@ -1,7 +1,7 @@
 // What the processor adds to the engine's work per block: parameter hand-over, routing, three peak
 // followers, meters and the fold. Both benchmarks render the same 48 kHz stereo input in blocks of
-// 512; compare their times per block. The last one compares two inputs of the processor: subnormal
-// input against silence.
+// 512; compare their times per block. The last two compare inputs of the processor: subnormal input
+// against silence, and silence after sound against silence alone.
 
 #include "engine/chorusengine.h"
 #include "hostblock.h"
@@ -178,6 +178,25 @@ void BM_SubnormalOverSilence(benchmark::State& state)
         state, [&] { silent.processBlock(); }, [&] { subnormal.processBlock(); });
 }
 BENCHMARK(BM_SubnormalOverSilence)->UseManualTime();
+
+// Two processors fed silence in alternation, one of which heard the test signal ten seconds before:
+// the time is its per block, and `added_pct` is what it takes over the one that was always silent.
+// Shows whether its peak followers, long fallen, still work on subnormal numbers.
+void BM_SilenceAfterSoundOverSilence(benchmark::State& state)
+{
+    HostedProcessor silent;
+    silent.fillInputs(0.0f);
+    HostedProcessor heard;
+    heard.processBlock();
+    heard.fillInputs(0.0f);
+    constexpr int kTenSeconds = static_cast<int>(10 * kSampleRate) / kBlock;
+    for (int i = 0; i < kTenSeconds; ++i)
+        heard.processBlock();
+
+    timeInAlternation(
+        state, [&] { silent.processBlock(); }, [&] { heard.processBlock(); });
+}
+BENCHMARK(BM_SilenceAfterSoundOverSilence)->UseManualTime();
 
 } // namespace
 

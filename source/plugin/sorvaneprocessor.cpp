@@ -197,9 +197,9 @@ void SorvaneProcessor::followPeaks(const float* inputMix, const float* outL, con
         updatePeak(outL[i], peakL);
         updatePeak(outR[i], peakR);
     }
-    inputPeak.store(peakIn, std::memory_order_relaxed);
-    outputPeakL.store(peakL, std::memory_order_relaxed);
-    outputPeakR.store(peakR, std::memory_order_relaxed);
+    inputPeak.store(peakCarriedOver(peakIn), std::memory_order_relaxed);
+    outputPeakL.store(peakCarriedOver(peakL), std::memory_order_relaxed);
+    outputPeakR.store(peakCarriedOver(peakR), std::memory_order_relaxed);
 }
 
 void SorvaneProcessor::reportMeter(IParameterChanges& changes, ParamID id, const std::atomic<float>& peak,

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <xmmintrin.h>
+
 namespace Zemlo::Testing {
 namespace {
 
@@ -134,6 +136,35 @@ TEST_F(ProcessorMeters, EqualSamplesLetThePeakFallEveryOtherSample)
     ASSERT_EQ(host.process(block), kResultOk);
     ASSERT_EQ(kBlock % 2, 0);
     EXPECT_EQ(reportedInputMeter(), meterValue(0.5f * 0.9995f));
+}
+
+// Once a peak has fallen far below the meter's floor, following it must not go on as arithmetic on
+// subnormal numbers: rounding holds a decaying subnormal peak at its value for ever, and every
+// product of it costs the processor a microcode assist, on every silent sample from then on.
+TEST(ProcessorPeakFollowers, LongSilenceAfterSoundMakesNoSubnormalArithmetic)
+{
+    constexpr int32 kLongBlock = 512;
+    constexpr unsigned kDenormalFlag = 0x0002; // MXCSR: an operand was subnormal
+    ProcessorHost host;
+    host.start(SpeakerArr::kStereo, SpeakerArr::kStereo, 48000.0, kLongBlock);
+    HostBlock block(2, 2, kLongBlock);
+    ParameterChanges meters;
+    block.setChanges(nullptr, &meters);
+    block.fillInput(0, 1.0f);
+    block.fillInput(1, 1.0f);
+    ASSERT_EQ(host.process(block), kResultOk);
+    block.fillInput(0, 0.0f);
+    block.fillInput(1, 0.0f);
+    // Ten seconds: from full scale the decay reaches the subnormal range after about four.
+    for (int i = 0; i < 48000 * 10 / kLongBlock; ++i) {
+        meters.clear();
+        ASSERT_EQ(host.process(block), kResultOk);
+    }
+
+    _mm_setcsr(_mm_getcsr() & ~kDenormalFlag);
+    meters.clear();
+    ASSERT_EQ(host.process(block), kResultOk);
+    EXPECT_EQ(_mm_getcsr() & kDenormalFlag, 0u);
 }
 
 } // namespace
