@@ -3,8 +3,6 @@
 #include "pluginterfaces/base/fstrdefs.h"
 #include "pluginterfaces/base/ustring.h"
 
-#include <stdexcept>
-
 namespace Zemlo {
 
 namespace {
@@ -42,14 +40,9 @@ bool scanTypedNumber(const Steinberg::Vst::TChar* text, double& number)
     if (!text || !isValidUtf16(text))
         return false;
     double scanned = 0.0;
-    try {
-        const Steinberg::UString wrapper(const_cast<Steinberg::Vst::TChar*>(text), Steinberg::tstrlen(text));
-        if (!wrapper.scanFloat(scanned))
-            return false;
-    } catch (const std::range_error&) // the SDK reader's UTF-16 to UTF-8 conversion on Linux
-    {
+    const Steinberg::UString wrapper(const_cast<Steinberg::Vst::TChar*>(text), Steinberg::tstrlen(text));
+    if (!wrapper.scanFloat(scanned))
         return false;
-    }
     number = scanned;
     return true;
 }
