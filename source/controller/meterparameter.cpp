@@ -20,10 +20,10 @@ class MeterParameter : public TypedNumberParameter
 {
 public:
     // Ordinary values keep the SDK's text; huge numbers are shown with an exponent, and infinities
-    // and not-a-number by the C library's names, so that every text fits.
+    // and not-a-number (which fail the comparison) by the C library's names, so that every text fits.
     void toString(ParamValue valueNormalized, Steinberg::Vst::String128 string) const override
     {
-        if (std::isfinite(valueNormalized) && std::fabs(valueNormalized) < kLargestFixedPointValue) {
+        if (std::fabs(valueNormalized) < kLargestFixedPointValue) {
             Parameter::toString(valueNormalized, string);
             return;
         }

@@ -3,7 +3,7 @@
 #include "pluginterfaces/base/fstrdefs.h"
 #include "pluginterfaces/base/ustring.h"
 
-#include <stdexcept>
+#include <cmath>
 
 namespace Zemlo {
 
@@ -35,23 +35,29 @@ bool isValidUtf16(const Steinberg::Vst::TChar* text)
     return true;
 }
 
+// On Windows the SDK's reader answers success for a text that does not begin with a number and
+// then writes nothing. Reading into two different starting values tells that apart on every
+// platform: only a number that was read leaves both alike.
+bool scanWithSdkReader(const Steinberg::UString& text, double& number)
+{
+    double fromZero = 0.0;
+    double fromOne = 1.0;
+    if (!text.scanFloat(fromZero) || !text.scanFloat(fromOne))
+        return false;
+    if (fromZero != fromOne && !(std::isnan(fromZero) && std::isnan(fromOne)))
+        return false;
+    number = fromZero;
+    return true;
+}
+
 } // namespace
 
 bool scanTypedNumber(const Steinberg::Vst::TChar* text, double& number)
 {
     if (!text || !isValidUtf16(text))
         return false;
-    double scanned = 0.0;
-    try {
-        const Steinberg::UString wrapper(const_cast<Steinberg::Vst::TChar*>(text), Steinberg::tstrlen(text));
-        if (!wrapper.scanFloat(scanned))
-            return false;
-    } catch (const std::range_error&) // the SDK reader's UTF-16 to UTF-8 conversion on Linux
-    {
-        return false;
-    }
-    number = scanned;
-    return true;
+    const Steinberg::UString wrapper(const_cast<Steinberg::Vst::TChar*>(text), Steinberg::tstrlen(text));
+    return scanWithSdkReader(wrapper, number);
 }
 
 } // namespace Zemlo

@@ -138,18 +138,23 @@ TEST(ScaleParameterTyping, SnapsATypedScaleNumberToTheNearestStep)
     }
 }
 
-TEST(ScaleParameterTyping, RefusesATextWithoutANumberAndLeavesTheValue)
+// The same on every platform, although the SDK's reader on Windows reports a text that begins
+// with no number as read.
+TEST(TypedText, WithoutANumberIsRefusedAndLeavesTheValue)
 {
-    const IPtr<Parameter> speed = owned(makeScaleParameter());
-    for (const char* typed : {"", "   "}) {
+    const IPtr<Parameter> parameters[] = {owned(makeScaleParameter()), owned(makeDepthParameter()),
+                                          owned(makeModeParameter()), owned(makeMeterParameter())};
+    for (const IPtr<Parameter>& parameter : parameters) {
+        for (const char* typed : {"", "   ", "abc", "-", " deg 5"}) {
+            ParamValue value = 0.77;
+            const HostText text = toU16(typed);
+            EXPECT_FALSE(parameter->fromString(text.c_str(), value)) << '"' << typed << '"';
+            EXPECT_EQ(value, 0.77) << '"' << typed << '"';
+        }
         ParamValue value = 0.77;
-        const HostText text = toU16(typed);
-        EXPECT_FALSE(speed->fromString(text.c_str(), value)) << '"' << typed << '"';
+        EXPECT_FALSE(parameter->fromString(nullptr, value));
         EXPECT_EQ(value, 0.77);
     }
-    ParamValue value = 0.77;
-    EXPECT_FALSE(speed->fromString(nullptr, value));
-    EXPECT_EQ(value, 0.77);
 }
 
 // Texts that are not valid UTF-16 (a stray low surrogate, a high surrogate without its partner)
