@@ -237,13 +237,16 @@ void VST3Editor::controlTagDidChange (CControl* control)
 
 void VST3Editor::doIdleStuff ()
 {
-	// A binding's control may go (and its binding with it) while another binding is shown.
-	std::vector<Binding> current;
-	current.reserve (bindings.size ());
-	for (const auto& entry : bindings)
-		current.push_back (entry.second);
-	for (const auto& binding : current)
-		binding->showDeferredChange ();
+	// A binding's control may go (and its binding with it) while a binding is shown: the walk
+	// goes on from the next parameter ID, not from an iterator that may be gone. Each idle tick
+	// and paint runs this, so it copies nothing.
+	for (auto it = bindings.begin (); it != bindings.end (); )
+	{
+		const Vst::ParamID id = it->first;
+		const Binding shown = it->second;
+		shown->showDeferredChange ();
+		it = bindings.upper_bound (id);
+	}
 }
 
 void VST3Editor::valueChanged (CControl* control)

@@ -5,6 +5,7 @@
 #include "vstgui/uidescription/uiattributes.h"
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Zemlo::Testing {
@@ -105,6 +106,43 @@ TEST_F(EditorSession, AControlsOwnEditGoesToTheOtherControlsButIsNotEchoedBackIn
 
     controller->setParamNormalized(kRateId, 0.25);
     EXPECT_EQ(own->valuesSet, 1) << "changes from outside reach every bound control";
+}
+
+/** A control that, once armed, empties its frame when a value is set on it. */
+class FrameEmptyingControl : public CControl
+{
+public:
+    using CControl::CControl;
+    void setValue(float value) override
+    {
+        CControl::setValue(value);
+        if (armed && getFrame())
+            getFrame()->removeAll();
+    }
+    bool armed{false};
+};
+
+TEST_F(EditorSession, AnIdleTickGoesOnWhenShowingAChangeTakesAwayTheBindings)
+{
+    ASSERT_TRUE(attach());
+    auto emptying
+        = new FrameEmptyingControl(CRect(60., 60., 70., 70.), editor, static_cast<int32_t>(kRateId));
+    editor->getFrame()->addView(emptying);
+    emptying->armed = true;
+    std::thread([this] {
+        controller->setParamNormalized(kRateId, 1.);
+        controller->setParamNormalized(kMixId, 0.);
+    }).join();
+    SharedPointer<CControl> keep(emptying);
+    window()->idle();
+    EXPECT_EQ(emptying->getValueNormalized(), 1.f);
+    EXPECT_EQ(editor->getFrame()->getNbViews(), 0u) << "every bound control went, and each binding with it";
+
+    editor->removed();
+    ASSERT_TRUE(attach());
+    EXPECT_EQ(paintedPixel(120, 30), kFrameColors[0]) << "reopened, the editor shows Mix as it stands";
+    controller->setParamNormalized(kRateId, 0.5);
+    EXPECT_EQ(paintedPixel(30, 30), kFrameColors[2]);
 }
 
 TEST_F(EditorSession, AnEditorOpensWithTheParametersAsTheyStandAndFollowsThemAgainWhenReopened)

@@ -63,7 +63,6 @@ void PLUGIN_API ParameterChangeListener::update (FUnknown* changedUnknown, int32
 		// The thread that changed the parameter reads it back; the editor's thread reads only
 		// the copy.
 		deferredValue.store (parameter->getNormalized ());
-		changeDeferred.store (true);
 		return;
 	}
 	showOnAllControls (parameter->getNormalized ());
@@ -71,8 +70,9 @@ void PLUGIN_API ParameterChangeListener::update (FUnknown* changedUnknown, int32
 
 void ParameterChangeListener::showDeferredChange ()
 {
-	if (changeDeferred.exchange (false))
-		showOnAllControls (deferredValue.load ());
+	const Vst::ParamValue value = deferredValue.exchange (kNoDeferredValue);
+	if (value != kNoDeferredValue)
+		showOnAllControls (value);
 }
 
 void ParameterChangeListener::showOnAllControls (Vst::ParamValue value)

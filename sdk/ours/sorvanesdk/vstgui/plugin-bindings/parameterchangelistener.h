@@ -56,8 +56,10 @@ private:
 	std::vector<SharedPointer<CControl>> controls;
 	const CControl* editOrigin {nullptr};
 	const std::thread::id editorThread {std::this_thread::get_id ()};
-	std::atomic<Steinberg::Vst::ParamValue> deferredValue {0.};
-	std::atomic<bool> changeDeferred {false};
+	/** The last value kept from another thread, or kNoDeferredValue: a normalised value is never
+	    negative. */
+	static constexpr Steinberg::Vst::ParamValue kNoDeferredValue = -1.;
+	std::atomic<Steinberg::Vst::ParamValue> deferredValue {kNoDeferredValue};
 };
 
 } // namespace VSTGUI

@@ -94,27 +94,25 @@ private:
 		Template
 	};
 
-	// No exception may pass through the XML parser's C code, which would leave it unfreed: a
-	// failed allocation stops the parse and is reported once the parser has returned.
 	static void XMLCALL onStart (void* userData, const XML_Char* element, const XML_Char** pairs)
 	{
-		auto reader = static_cast<XmlDescriptionReader*> (userData);
-		try
-		{
-			reader->startElement (element, pairs);
-		}
-		catch (const std::bad_alloc&)
-		{
-			reader->stopWithoutMemory ();
-		}
+		handleWithoutThrowing (userData, [&] (XmlDescriptionReader& reader) { reader.startElement (element, pairs); });
 	}
 
 	static void XMLCALL onEnd (void* userData, const XML_Char* element)
 	{
+		handleWithoutThrowing (userData, [&] (XmlDescriptionReader& reader) { reader.endElement (element); });
+	}
+
+	// No exception may pass through the XML parser's C code, which would leave it unfreed: a
+	// failed allocation stops the parse and is reported once the parser has returned.
+	template <typename Handler>
+	static void handleWithoutThrowing (void* userData, Handler&& handler)
+	{
 		auto reader = static_cast<XmlDescriptionReader*> (userData);
 		try
 		{
-			reader->endElement (element);
+			handler (*reader);
 		}
 		catch (const std::bad_alloc&)
 		{
