@@ -14,8 +14,6 @@ namespace VSTGUI {
 
 namespace {
 
-int pixelLength (CCoord length) { return static_cast<int> (std::max (std::lround (length), 0L)); }
-
 CRect toCRect (const RECT& rect) { return CRect (rect.left, rect.top, rect.right, rect.bottom); }
 
 uint8_t toByte (float channel) { return static_cast<uint8_t> (std::lround (std::clamp (channel, 0.f, 1.f) * 255.f)); }
@@ -55,7 +53,7 @@ constexpr UINT kIdleInterval = 1000 / 30;
 } // namespace
 
 Win32Frame::Win32Frame (IPlatformFrameCallback* frame, const CRect& size, HWND parent, HINSTANCE instance)
-: frame (frame), pixels (pixelLength (size.getWidth ()), pixelLength (size.getHeight ()))
+: frame (frame), pixels (framePixelsFor (size))
 {
 	// WM_NCCREATE stores the window in this object, and this object in the window.
 	CreateWindowExW (0, kWindowClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
@@ -270,7 +268,7 @@ bool Win32Frame::setSize (const CRect& newSize)
 {
 	if (!window)
 		return false;
-	pixels = PixelBuffer (pixelLength (newSize.getWidth ()), pixelLength (newSize.getHeight ()));
+	pixels = framePixelsFor (newSize);
 	SetWindowPos (window, nullptr, 0, 0, pixels.getWidth (), pixels.getHeight (),
 	              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 	InvalidateRect (window, nullptr, FALSE);

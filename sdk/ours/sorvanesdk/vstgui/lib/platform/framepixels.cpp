@@ -6,6 +6,18 @@
 
 namespace VSTGUI {
 
+namespace {
+
+// fmax, unlike std::max, turns NaN into 0 as well.
+int32_t pixelLength (CCoord length) { return static_cast<int32_t> (std::round (std::fmax (length, 0.))); }
+
+} // namespace
+
+PixelBuffer framePixelsFor (const CRect& size)
+{
+	return PixelBuffer (pixelLength (size.getWidth ()), pixelLength (size.getHeight ()));
+}
+
 CRect wholePixels (const CRect& area, const PixelBuffer& pixels)
 {
 	CRect whole (std::floor (area.left), std::floor (area.top), std::ceil (area.right), std::ceil (area.bottom));

@@ -1,5 +1,5 @@
 // The pixel buffer behind a platform window that draws its frame with the software renderer:
-// what an area of the window covers in it, and redrawing that area.
+// how big it is for a frame's size, what an area of the window covers in it, and redrawing that area.
 #pragma once
 
 #include "vstgui/lib/crect.h"
@@ -7,6 +7,10 @@
 #include "vstgui/lib/platform/iplatformframe.h"
 
 namespace VSTGUI {
+
+/** An empty buffer for a frame of the given size: each side rounded to the nearest pixel, halves
+    away from zero; a side that is negative or not a number has no pixels. */
+PixelBuffer framePixelsFor (const CRect& size);
 
 /** The whole pixels that area touches, inside the buffer. */
 CRect wholePixels (const CRect& area, const PixelBuffer& pixels);

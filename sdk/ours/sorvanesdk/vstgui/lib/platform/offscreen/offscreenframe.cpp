@@ -5,7 +5,6 @@
 #include "sorvanesdk/vstgui/lib/platform/framepixels.h"
 #include "sorvanesdk/vstgui/lib/pngfile.h"
 
-#include <cmath>
 #include <map>
 
 namespace VSTGUI {
@@ -19,17 +18,10 @@ std::map<void*, OffscreenFrame*>& windowsByParent ()
 	return windows;
 }
 
-int32_t pixelLength (CCoord length) { return static_cast<int32_t> (std::max (std::round (length), 0.)); }
-
-PixelBuffer pixelsFor (const CRect& size)
-{
-	return PixelBuffer (pixelLength (size.getWidth ()), pixelLength (size.getHeight ()));
-}
-
 } // namespace
 
 OffscreenFrame::OffscreenFrame (IPlatformFrameCallback* frame, const CRect& size, void* parent)
-: frame (frame), parent (parent), size (size), invalidArea (CRect (size).originize ()), pixels (pixelsFor (size))
+: frame (frame), parent (parent), size (size), invalidArea (CRect (size).originize ()), pixels (framePixelsFor (size))
 {
 	windowsByParent ()[parent] = this;
 }
@@ -176,7 +168,7 @@ void OffscreenFrame::dismissMenu ()
 bool OffscreenFrame::setSize (const CRect& newSize)
 {
 	size = newSize;
-	pixels = pixelsFor (size);
+	pixels = framePixelsFor (size);
 	invalidArea = CRect (size).originize ();
 	return true;
 }
