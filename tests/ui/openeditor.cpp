@@ -95,7 +95,10 @@ void OpenEditor::SetUp()
 
 std::string snapshotPath(const std::string& name)
 {
-    const std::filesystem::path folder(SORVANE_EDITOR_SNAPSHOTS);
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::path folder(SORVANE_EDITOR_SNAPSHOTS);
+    if (test)
+        folder /= std::string(test->test_suite_name()) + "." + test->name();
     std::filesystem::create_directories(folder);
     return (folder / name).string();
 }

@@ -117,7 +117,8 @@ protected:
     EditorHost host;
 };
 
-/** Where snapshots of the window go: a folder in the build tree, made on first use. */
+/** Where a snapshot of the window goes: a folder in the build tree for the running test, made on
+    first use. Tests run side by side, and two of them may take a picture of the same name. */
 std::string snapshotPath(const std::string& name);
 
 } // namespace Zemlo::Testing

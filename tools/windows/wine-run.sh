@@ -46,8 +46,20 @@ init_prefix() {
 # while after it ends, and a caller reading a pipe, as CTest does, would wait for them.
 out="$(mktemp)"; err="$(mktemp)"
 trap 'rm -f "$out" "$err"' EXIT
-status=0
-"$loader" "$@" < /dev/null > "$out" 2> "$err" || status=$?
+run_program() {
+  status=0
+  "$loader" "$@" < /dev/null > "$out" 2> "$err" || status=$?
+}
+failed_silently() { [ "$status" -ne 0 ] && [ ! -s "$out" ] && [ ! -s "$err" ]; }
+run_program "$@"
+# Once in a long while, with many programs starting at once, wine ends one at its start with an
+# error status and without a word. A test program that got as far as its first test has flushed
+# its heading to the file, so an empty output means no test of it ran: one more start is safe.
+if failed_silently; then
+  echo "wine-run: $1 ended with status $status before printing anything; starting it once more" >&2
+  run_program "$@"
+  ! failed_silently || echo "wine-run: $1 ended with status $status again, printing nothing" >&2
+fi
 # Windows programs end their lines with CR LF; the tools that read their output (CTest's test
 # discovery among them) expect plain LF.
 tr -d '\r' < "$out"
