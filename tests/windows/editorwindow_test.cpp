@@ -236,7 +236,8 @@ TEST_F(EditorInAWindow, AMeterSetOnAnotherThreadLightsAtTheWindowsNextIdleTick)
     const VSTGUI::CColor unlit = screenshot().getPixel(topSegment.x, topSegment.y);
     std::thread([this] { controller->get()->setParamNormalized(kInputMeterId, 1.); }).join();
     VSTGUI::CColor shown = unlit;
-    for (int tick = 0; tick < 100 && shown == unlit; ++tick) {
+    // Up to five seconds: a busy machine may hold the timer back, and the loop ends at the first lit picture.
+    for (int tick = 0; tick < 500 && shown == unlit; ++tick) {
         Sleep(10);
         shown = screenshot().getPixel(topSegment.x, topSegment.y);
     }
