@@ -5,12 +5,12 @@
 # (tools/windows/run-tests.sh, which installs what it needs with tools/windows/setup.sh). Every stage
 # runs even when an earlier one fails; the failed stages are listed at the end and the script then
 # exits non-zero.
+#   run-tests.sh            all of it
+#   run-tests.sh --help     lists the stages and does nothing else
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$(realpath -m "${SORVANE_OUT:-$here/out}")"
 jobs="${SORVANE_JOBS:-$(nproc)}"
-
-bash "$here/tools/setup-debian.sh" --tests
 
 # configure_and_build DIR [CMAKE OPTIONS...] [-- TARGETS...]
 configure_and_build() {
@@ -28,8 +28,6 @@ configure_and_build() {
 run_ctest() {
   ctest --no-tests=error -j "$jobs" --output-on-failure "$@"
 }
-
-mkdir -p "$out"
 
 # Programs whose tests carry the tsan label, and the libFuzzer targets: only these are built in the
 # ThreadSanitizer and fuzzing configurations.
@@ -84,17 +82,39 @@ stage() {
   fi
 }
 
-stage "Code style (clang-format)" code_style
-stage "Optimised build and its tests" optimised_build
-stage "AddressSanitizer + UndefinedBehaviorSanitizer build and its tests" sanitizer_build
-stage "ThreadSanitizer build: concurrency tests" thread_sanitizer_build
-stage "Fuzzing (bounded time, clang libFuzzer with ASan)" fuzzing
-stage "Engine output identical across optimisation levels" \
-  bash "$here/tools/engine-bitcheck/run.sh" "$out/bitcheck"
-stage "Windows build: cross-built with mingw-w64, tests under wine" \
-  bash "$here/tools/windows/run-tests.sh" "$out"
-stage "Engine output identical on Linux and on Windows" \
-  bash "$here/tools/engine-bitcheck/windows.sh" "$out"
+# The one list of the stages, for the run and for --help: each line calls $each_stage with the
+# stage's title and command.
+all_stages() {
+  "$each_stage" "Code style (clang-format)" code_style
+  "$each_stage" "Optimised build and its tests" optimised_build
+  "$each_stage" "AddressSanitizer + UndefinedBehaviorSanitizer build and its tests" sanitizer_build
+  "$each_stage" "ThreadSanitizer build: concurrency tests" thread_sanitizer_build
+  "$each_stage" "Fuzzing (bounded time, clang libFuzzer with ASan)" fuzzing
+  "$each_stage" "Engine output identical across optimisation levels" \
+    bash "$here/tools/engine-bitcheck/run.sh" "$out/bitcheck"
+  "$each_stage" "Windows build: cross-built with mingw-w64, tests under wine" \
+    bash "$here/tools/windows/run-tests.sh" "$out"
+  "$each_stage" "Engine output identical on Linux and on Windows" \
+    bash "$here/tools/engine-bitcheck/windows.sh" "$out"
+}
+
+stage_title() { echo "  $1"; }
+
+case "${1:-}" in
+  "") ;;
+  -h|--help)
+    echo "usage: $0   (SORVANE_OUT: the build folder, default out/; SORVANE_JOBS: the parallelism)"
+    echo "Installs what the tests need (tools/setup-debian.sh --tests), then runs these stages:"
+    each_stage=stage_title
+    all_stages
+    exit 0 ;;
+  *) echo "usage: $0 [--help]" >&2; exit 2 ;;
+esac
+
+bash "$here/tools/setup-debian.sh" --tests
+mkdir -p "$out"
+each_stage=stage
+all_stages
 
 echo
 if [ ${#failed[@]} -gt 0 ]; then
