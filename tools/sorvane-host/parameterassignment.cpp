@@ -141,8 +141,8 @@ std::string validValues(Vst::IEditController& controller, const Vst::ParameterIn
     const TypedRange range = typedRangeOf(info.id);
     std::string valid
         = "a number from " + numberText(range.lowest) + " to " + numberText(range.highest) + ", ";
-    const std::string first = "'" + valueText(controller, info.id, 0.0) + "'";
-    const std::string last = "'" + valueText(controller, info.id, 1.0) + "'";
+    const std::string first = quoted(valueText(controller, info.id, 0.0));
+    const std::string last = quoted(valueText(controller, info.id, 1.0));
     if (info.stepCount == 1)
         valid += "the value text " + first + " or " + last + ", ";
     else if (info.stepCount > 1)

@@ -4,6 +4,7 @@
 // spoil the terminal or the line: control characters and bytes that are not UTF-8 are escaped,
 // and a long text is cut.
 
+#include <cstddef>
 #include <string>
 
 namespace Zemlo::Host {
