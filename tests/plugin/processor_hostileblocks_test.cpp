@@ -98,8 +98,7 @@ StereoSignal render(ProcessorHost& host, const BadInput& bad)
             std::fill(in.left.begin() + first, in.left.begin() + end, bad.left);
             std::fill(in.right.begin() + first, in.right.begin() + end, bad.right);
         }
-        block.setInput(0, in.left);
-        block.setInput(1, in.right);
+        block.setStereoInput(in.left, in.right);
         EXPECT_EQ(host.process(block), kResultOk);
         output.left.insert(output.left.end(), block.output(0).begin(), block.output(0).end());
         output.right.insert(output.right.end(), block.output(1).begin(), block.output(1).end());
@@ -183,8 +182,7 @@ TEST_F(HostileBlocks, ExtremeSamplesThatAreAudioReachTheEngineUnchanged)
                 std::fill(in.left.begin(), in.left.end(), value);
             if (b == 6)
                 std::fill(in.right.begin(), in.right.end(), value);
-            block.setInput(0, in.left);
-            block.setInput(1, in.right);
+            block.setStereoInput(in.left, in.right);
             ASSERT_EQ(host->process(block), kResultOk);
             const StereoSignal expected = reference.render(ChorusParams{}, in.left, in.right);
             ASSERT_TRUE(sameBits(block.output(0), expected.left)) << "block " << b;
@@ -291,8 +289,7 @@ TEST_F(HostileBlocks, SixtyFourBitBlocksAreLeftAlone)
     HostBlock after(2, 2, kBlock);
     HostBlock afterUndisturbed(2, 2, kBlock);
     for (HostBlock* block : {&after, &afterUndisturbed}) {
-        block->setInput(0, in.left);
-        block->setInput(1, in.right);
+        block->setStereoInput(in.left, in.right);
     }
     ASSERT_EQ(host->process(after), kResultOk);
     ASSERT_EQ(undisturbed->process(afterUndisturbed), kResultOk);
