@@ -213,12 +213,10 @@ TEST_F(HostileBlocks, ABusWithANullChannelPointerMakesABlockWithoutAudio)
     const StereoSignal in = testSignal(kBlock);
     for (const MissingChannel& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto arrangement
-            = [](int32 channels) { return channels == 1 ? SpeakerArr::kMono : SpeakerArr::kStereo; };
         std::unique_ptr<ProcessorHost> host
-            = startedProcessor(arrangement(c.inputChannels), arrangement(c.outputChannels));
+            = startedProcessor(arrangementOf(c.inputChannels), arrangementOf(c.outputChannels));
         std::unique_ptr<ProcessorHost> undisturbed
-            = startedProcessor(arrangement(c.inputChannels), arrangement(c.outputChannels));
+            = startedProcessor(arrangementOf(c.inputChannels), arrangementOf(c.outputChannels));
 
         HostBlock holed(c.inputChannels, c.outputChannels, kBlock);
         ParameterChanges meters;
