@@ -70,8 +70,7 @@ public:
         ProcessSetup setup{kRealtime, kSample32, kBlock, kSampleRate};
         processor->setupProcessing(setup);
         processor->setActive(true);
-        block.setInput(0, signal(0.031));
-        block.setInput(1, signal(0.047));
+        block.setStereoInput(signal(0.031), signal(0.047));
         block.setChanges(&changes, &meters);
     }
 

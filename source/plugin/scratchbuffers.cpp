@@ -12,11 +12,8 @@ void ScratchBuffers::resize(std::int32_t length)
     scratchOut.swap(newOut);
 }
 
-void ScratchBuffers::foldToMono(const Steinberg::Vst::AudioBusBuffers& outputBus, std::int32_t numSamples,
-                                float* left, const float* right)
+void ScratchBuffers::foldToMono(float* left, const float* right, std::int32_t numSamples)
 {
-    if (outputBus.numChannels != 1)
-        return;
     for (std::int32_t i = 0; i < numSamples; ++i)
         left[i] = (left[i] + right[i]) * 0.5f;
 }

@@ -3,8 +3,6 @@
 // Per-block arrays of the processor beside the host's buses: the mono line that the engine and the
 // input meter hear, and the engine's right output when the output bus has one channel.
 
-#include "pluginterfaces/vst/ivstaudioprocessor.h"
-
 #include <cstdint>
 #include <vector>
 
@@ -20,10 +18,9 @@ public:
     // memory runs out, and then leaves both arrays as they were.
     void resize(std::int32_t length);
 
-    // On a one-channel output bus, its channel (the engine's left output) becomes the mean of the
-    // engine's two outputs; any other bus is left alone.
-    static void foldToMono(const Steinberg::Vst::AudioBusBuffers& outputBus, std::int32_t numSamples,
-                           float* left, const float* right);
+    // left[i] becomes (left[i] + right[i]) / 2: the engine's two outputs folded onto the one
+    // channel of a mono output bus.
+    static void foldToMono(float* left, const float* right, std::int32_t numSamples);
 
     std::int32_t length() const { return static_cast<std::int32_t>(scratchIn.size()); }
     float* in() { return scratchIn.data(); }

@@ -244,8 +244,9 @@ tresult PLUGIN_API SorvaneProcessor::process(ProcessData& data)
 
     const float* inL = inputBus.channelBuffers32[0];
     const float* inR = inputBus.numChannels >= 2 ? inputBus.channelBuffers32[1] : inL;
+    const bool monoOutput = outputBus.numChannels < 2;
     float* outL = outputBus.channelBuffers32[0];
-    float* outR = outputBus.numChannels >= 2 ? outputBus.channelBuffers32[1] : scratch.out();
+    float* outR = monoOutput ? scratch.out() : outputBus.channelBuffers32[1];
 
     // The engine and the input meter hear the mono line, taken before the engine runs (the host
     // may hand the same buffers in and out). Fed as both inputs, it gives the engine its own mono
@@ -257,7 +258,8 @@ tresult PLUGIN_API SorvaneProcessor::process(ProcessData& data)
 
     if (data.outputParameterChanges != nullptr)
         reportMeters(*data.outputParameterChanges);
-    ScratchBuffers::foldToMono(outputBus, numSamples, outL, outR);
+    if (monoOutput)
+        ScratchBuffers::foldToMono(outL, outR, numSamples);
     outputBus.silenceFlags = 0;
     return kResultOk;
 }

@@ -43,6 +43,12 @@ void HostBlock::setInput(int32 channel, const std::vector<float>& samples)
     std::copy_n(samples.begin(), std::min(samples.size(), target.size()), target.begin());
 }
 
+void HostBlock::setStereoInput(const std::vector<float>& left, const std::vector<float>& right)
+{
+    setInput(0, left);
+    setInput(1, right);
+}
+
 void HostBlock::fillInput(int32 channel, float value)
 {
     std::vector<float>& target = inputs[static_cast<std::size_t>(channel)];

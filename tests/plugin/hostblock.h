@@ -27,6 +27,8 @@ public:
     }
     // Copies as many samples as the channel holds; the channel keeps its storage.
     void setInput(Steinberg::int32 channel, const std::vector<float>& samples);
+    // setInput of channels 0 and 1.
+    void setStereoInput(const std::vector<float>& left, const std::vector<float>& right);
     void fillInput(Steinberg::int32 channel, float value);
     Steinberg::Vst::AudioBusBuffers& inputBus() { return inBus; }
     Steinberg::Vst::AudioBusBuffers& outputBus() { return outBus; }

@@ -1,22 +1,19 @@
 // The engine's mono input: which samples are read as they are and which as silence.
 
+#include "hosting/testsignals.h"
 #include "plugin/monoinput.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <vector>
 
 namespace Zemlo::Testing {
 namespace {
 
-bool sameBits(float a, float b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+using TestSignals::bitsOf;
 
 struct MixCase
 {
@@ -54,7 +51,7 @@ TEST(MonoInput, MeanOfAudioAndSilenceForTheRest)
         SCOPED_TRACE(::testing::Message() << c.left << ", " << c.right);
         float mono = -1.0f;
         mixToMono(&c.left, &c.right, &mono, 1);
-        EXPECT_TRUE(sameBits(mono, c.mono)) << mono << " instead of " << c.mono;
+        EXPECT_EQ(bitsOf(mono), bitsOf(c.mono)) << mono << " instead of " << c.mono;
     }
 }
 

@@ -32,8 +32,7 @@ TEST(ProcessorConcurrency, StateLoadsDuringPlaybackAreSafeAndTakeEffect)
     std::thread audio([&] {
         HostBlock block(2, 2, n);
         const StereoSignal in = testSignal(n);
-        block.setInput(0, in.left);
-        block.setInput(1, in.right);
+        block.setStereoInput(in.left, in.right);
         ParameterChanges changes;
         ParameterChanges meters;
         block.setChanges(&changes, &meters);

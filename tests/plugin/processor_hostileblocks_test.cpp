@@ -98,8 +98,7 @@ StereoSignal render(ProcessorHost& host, const BadInput& bad)
             std::fill(in.left.begin() + first, in.left.begin() + end, bad.left);
             std::fill(in.right.begin() + first, in.right.begin() + end, bad.right);
         }
-        block.setInput(0, in.left);
-        block.setInput(1, in.right);
+        block.setStereoInput(in.left, in.right);
         EXPECT_EQ(host.process(block), kResultOk);
         output.left.insert(output.left.end(), block.output(0).begin(), block.output(0).end());
         output.right.insert(output.right.end(), block.output(1).begin(), block.output(1).end());
@@ -183,8 +182,7 @@ TEST_F(HostileBlocks, ExtremeSamplesThatAreAudioReachTheEngineUnchanged)
                 std::fill(in.left.begin(), in.left.end(), value);
             if (b == 6)
                 std::fill(in.right.begin(), in.right.end(), value);
-            block.setInput(0, in.left);
-            block.setInput(1, in.right);
+            block.setStereoInput(in.left, in.right);
             ASSERT_EQ(host->process(block), kResultOk);
             const StereoSignal expected = reference.render(ChorusParams{}, in.left, in.right);
             ASSERT_TRUE(sameBits(block.output(0), expected.left)) << "block " << b;
@@ -215,12 +213,10 @@ TEST_F(HostileBlocks, ABusWithANullChannelPointerMakesABlockWithoutAudio)
     const StereoSignal in = testSignal(kBlock);
     for (const MissingChannel& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto arrangement
-            = [](int32 channels) { return channels == 1 ? SpeakerArr::kMono : SpeakerArr::kStereo; };
         std::unique_ptr<ProcessorHost> host
-            = startedProcessor(arrangement(c.inputChannels), arrangement(c.outputChannels));
+            = startedProcessor(arrangementOf(c.inputChannels), arrangementOf(c.outputChannels));
         std::unique_ptr<ProcessorHost> undisturbed
-            = startedProcessor(arrangement(c.inputChannels), arrangement(c.outputChannels));
+            = startedProcessor(arrangementOf(c.inputChannels), arrangementOf(c.outputChannels));
 
         HostBlock holed(c.inputChannels, c.outputChannels, kBlock);
         ParameterChanges meters;
@@ -291,8 +287,7 @@ TEST_F(HostileBlocks, SixtyFourBitBlocksAreLeftAlone)
     HostBlock after(2, 2, kBlock);
     HostBlock afterUndisturbed(2, 2, kBlock);
     for (HostBlock* block : {&after, &afterUndisturbed}) {
-        block->setInput(0, in.left);
-        block->setInput(1, in.right);
+        block->setStereoInput(in.left, in.right);
     }
     ASSERT_EQ(host->process(after), kResultOk);
     ASSERT_EQ(undisturbed->process(afterUndisturbed), kResultOk);

@@ -152,8 +152,7 @@ TEST(ProcessorLifecycle, RefusedSixtyFourBitSetupStillPreparesTheEngine)
 
     const StereoSignal in = testSignal(256);
     HostBlock block(2, 2, 256);
-    block.setInput(0, in.left);
-    block.setInput(1, in.right);
+    block.setStereoInput(in.left, in.right);
     ASSERT_EQ(host.process(block), kResultOk);
 
     ReferenceChorus reference(96000.0, 256);

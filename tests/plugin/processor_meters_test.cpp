@@ -32,8 +32,7 @@ protected:
     // at exactly 1.0 (0 dB).
     void runImpulseBlock(IParameterChanges* output)
     {
-        block.setInput(0, impulseAtEnd());
-        block.setInput(1, impulseAtEnd());
+        block.setStereoInput(impulseAtEnd(), impulseAtEnd());
         meters.clear();
         block.setChanges(nullptr, output);
         ASSERT_EQ(host.process(block), kResultOk);
@@ -84,8 +83,7 @@ TEST_F(ProcessorMeters, ActivationClearsWhatWasReported)
     HostBlock longBlock(2, 2, 2048);
     std::vector<float> input = testSignal(2048).left;
     input.back() = 1.0f;
-    longBlock.setInput(0, input);
-    longBlock.setInput(1, input);
+    longBlock.setStereoInput(input, input);
     longBlock.setChanges(nullptr, &meters);
     ASSERT_EQ(host.process(longBlock), kResultOk);
 

@@ -31,8 +31,7 @@ protected:
     void SetUp() override
     {
         host.start(SpeakerArr::kStereo, SpeakerArr::kStereo, 48000.0, kBlock);
-        block.setInput(0, input.left);
-        block.setInput(1, input.right);
+        block.setStereoInput(input.left, input.right);
         block.setChanges(&changes, &meters);
     }
 
@@ -169,8 +168,7 @@ TEST_F(ProcessorParameters, ChangesInBlocksWithoutAudioTakeEffectAndTouchNoAudio
 
         // The next block, without changes, renders with the new steps from its first sample.
         HostBlock next(2, 2, kBlock);
-        next.setInput(0, input.left);
-        next.setInput(1, input.right);
+        next.setStereoInput(input.left, input.right);
         ASSERT_EQ(silentHost.process(next), kResultOk);
         ReferenceChorus reference(48000.0, kBlock);
         ChorusParams expected;

@@ -54,11 +54,6 @@ struct RoutingCase
     int32 outputChannels;
 };
 
-SpeakerArrangement arrangementOf(int32 channels)
-{
-    return channels == 1 ? SpeakerArr::kMono : SpeakerArr::kStereo;
-}
-
 // Three-channel buses stand for hosts that hand over more channels than the arrangement has: the
 // third is neither read nor written.
 TEST(ProcessorRouting, ChannelsFeedTheEngineAndMetersSeeTheLinesBeforeTheFold)

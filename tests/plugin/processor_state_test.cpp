@@ -234,15 +234,13 @@ TEST(ProcessorState, LoadBetweenBlocksReachesTheEngineAtTheNextBlock)
     HostBlock block(2, 2, n);
 
     const StereoSignal first = testSignal(n, 1);
-    block.setInput(0, first.left);
-    block.setInput(1, first.right);
+    block.setStereoInput(first.left, first.right);
     ASSERT_EQ(host.process(block), kResultOk);
     reference.render(ChorusParams{}, first.left, first.right);
 
     ASSERT_EQ(host.loadState({1, 65, 10, 1, 20}), kResultOk);
     const StereoSignal second = testSignal(n, 2);
-    block.setInput(0, second.left);
-    block.setInput(1, second.right);
+    block.setStereoInput(second.left, second.right);
     ASSERT_EQ(host.process(block), kResultOk);
     ChorusParams loaded;
     loaded.speedStep = 10;

@@ -2,6 +2,7 @@
 
 #include "plugin/identifiers.h"
 #include "plugin/sorvaneprocessor.h"
+#include "pluginterfaces/vst/vstspeaker.h"
 #include "public.sdk/source/common/memorystream.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,11 @@ namespace Zemlo::Testing {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
+
+SpeakerArrangement arrangementOf(int32 channels)
+{
+    return channels == 1 ? SpeakerArr::kMono : SpeakerArr::kStereo;
+}
 
 ProcessorHost::ProcessorHost() : hostContext(std::make_unique<HostApplication>())
 {

@@ -22,6 +22,10 @@ namespace Zemlo::Testing {
 // The five fields of a component state record: version, positionCount, speed, depth, mode.
 using StateRecord = std::array<Steinberg::int32, 5>;
 
+// The arrangement of a bus of `channels` channels: mono for one, stereo for more (the processor
+// reads and writes no channel past the second).
+Steinberg::Vst::SpeakerArrangement arrangementOf(Steinberg::int32 channels);
+
 class ProcessorHost
 {
 public:

@@ -31,20 +31,11 @@ TEST(ScratchBuffers, ResizeGivesBothArraysThatManyZeros)
     EXPECT_EQ(std::vector<float>(scratch.out(), scratch.out() + 8192), std::vector<float>(8192, 0.0f));
 }
 
-TEST(ScratchBuffers, FoldsOnlyAOneChannelBus)
+TEST(ScratchBuffers, FoldsTheRightOutputOntoTheLeftForTheGivenSamples)
 {
     std::vector<float> left{1.0f, -0.5f, 0.25f, 3.0f};
     const std::vector<float> right{0.0f, 0.5f, 0.75f, 1.0f};
-    float* channels[] = {left.data(), left.data()};
-    Steinberg::Vst::AudioBusBuffers bus;
-    bus.channelBuffers32 = channels;
-
-    bus.numChannels = 2;
-    ScratchBuffers::foldToMono(bus, 4, left.data(), right.data());
-    EXPECT_EQ(left, (std::vector<float>{1.0f, -0.5f, 0.25f, 3.0f}));
-
-    bus.numChannels = 1;
-    ScratchBuffers::foldToMono(bus, 3, left.data(), right.data());
+    ScratchBuffers::foldToMono(left.data(), right.data(), 3);
     EXPECT_EQ(left, (std::vector<float>{0.5f, 0.0f, 0.5f, 3.0f}));
 }
 
