@@ -35,6 +35,14 @@ struct StepParameterInfo
     int32 flags;
 };
 
+// A stepped parameter counts its steps and starts where the processor does, so that the host
+// sees the processor's own scale and defaults.
+StepParameterInfo steppedInfo(const Steinberg::Vst::TChar* title, ParamID id, int32 maxStep,
+                              int32 defaultStep, int32 flags)
+{
+    return {title, id, maxStep, stepToNormalized(defaultStep, maxStep), flags};
+}
+
 // Fills in a parameter made blank by its maker and starts it at its default.
 Steinberg::Vst::Parameter* describeParameter(Steinberg::Vst::Parameter* parameter,
                                              const StepParameterInfo& description)
@@ -85,11 +93,13 @@ void SorvaneController::addChorusParameters()
     const int32 automatable = ParameterInfo::kCanAutomate;
     const int32 automatableList = ParameterInfo::kCanAutomate | ParameterInfo::kIsList;
     parameters.addParameter(
-        describeParameter(makeScaleParameter(), {STR16("Speed"), kSpeedId, 64, 0.5, automatable}));
-    parameters.addParameter(
-        describeParameter(makeDepthParameter(), {STR16("Depth"), kDepthId, 1, 0.0, automatableList}));
-    parameters.addParameter(
-        describeParameter(makeModeParameter(), {STR16("Mode"), kModeId, 64, 1.0, automatable}));
+        describeParameter(makeScaleParameter(),
+                          steppedInfo(STR16("Speed"), kSpeedId, kMaxStep, kDefaultSpeedStep, automatable)));
+    parameters.addParameter(describeParameter(
+        makeDepthParameter(),
+        steppedInfo(STR16("Depth"), kDepthId, kMaxDepthStep, kDefaultDepthStep, automatableList)));
+    parameters.addParameter(describeParameter(
+        makeModeParameter(), steppedInfo(STR16("Mode"), kModeId, kMaxStep, kDefaultModeStep, automatable)));
 }
 
 // The meters only carry the processor's peak levels back to the editor: read-only, continuous,

@@ -9,10 +9,7 @@
 #include "vstgui/uidescription/uiviewcreator.h"
 #include "vstgui/uidescription/uiviewfactory.h"
 
-#include <cstdint>
-#include <limits>
-#include <locale>
-#include <sstream>
+#include <charconv>
 #include <string>
 
 namespace Zemlo {
@@ -32,25 +29,14 @@ std::string booleanText(bool value)
     return value ? "true" : "false";
 }
 
-bool readsBackAs(const std::string& text, double value)
-{
-    std::istringstream stream(text);
-    stream.imbue(std::locale::classic());
-    double readBack{};
-    return (stream >> readBack) && readBack == value;
-}
-
 // The shortest text that reads back as the same value, so that a description written from the
-// answers holds the same gap and stays readable ("0.1", not "0.10000000000000001").
+// answers holds the same gap and stays readable ("0.1", not "0.10000000000000001"; "10", not
+// "1e+01").
 std::string roundTripText(double value)
 {
-    constexpr uint32_t kMostDigits = std::numeric_limits<double>::max_digits10;
-    for (uint32_t digits = 1; digits < kMostDigits; ++digits) {
-        auto text = UIAttributes::doubleToString(value, digits);
-        if (readsBackAs(text, value))
-            return text;
-    }
-    return UIAttributes::doubleToString(value, kMostDigits);
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
 }
 
 } // namespace

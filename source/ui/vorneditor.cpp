@@ -1,7 +1,6 @@
 #include "ui/vorneditor.h"
 
 #include "vstgui/lib/controls/coptionmenu.h"
-#include "vstgui/lib/controls/coptionmenu.h"
 
 #include <cmath>
 #include <cstdint>

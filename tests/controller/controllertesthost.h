@@ -15,16 +15,22 @@
 
 namespace Zemlo::Testing {
 
+// A newly made object as `Interface`, or null. The creation reference is released: the host keeps
+// only what it asked for.
+template <typename Interface>
+Steinberg::IPtr<Interface> heldAs(Steinberg::FUnknown* made)
+{
+    Steinberg::IPtr<Interface> held;
+    if (made) {
+        held = Steinberg::FUnknownPtr<Interface>(made);
+        made->release();
+    }
+    return held;
+}
+
 inline Steinberg::IPtr<Steinberg::Vst::IEditController> makeController()
 {
-    Steinberg::FUnknown* made = SorvaneController::createInstance(nullptr);
-    Steinberg::IPtr<Steinberg::Vst::IEditController> controller;
-    if (made) {
-        Steinberg::FUnknownPtr<Steinberg::Vst::IEditController> asked(made);
-        controller = asked;
-        made->release(); // the creation reference: the host keeps only what it asked for
-    }
-    return controller;
+    return heldAs<Steinberg::Vst::IEditController>(SorvaneController::createInstance(nullptr));
 }
 
 // A host's UTF-16 text: the SDK's 16-bit character type, char16_t on Linux and wchar_t on Windows.

@@ -3,6 +3,7 @@
 // allocation functions are replaced, and the module's own calls reach them too, so that any one
 // allocation can be refused.
 
+#include "factoryinstance.h"
 #include "hosting/moduleloader.h"
 #include "plugin/identifiers.h"
 #include "refusedallocations.h"
@@ -26,11 +27,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
-        void* made = nullptr;
-        ASSERT_EQ(module.factory()->createInstance(SorvaneControllerUID.toTUID(),
-                                                   Steinberg::Vst::IEditController::iid.toTUID(), &made),
-                  kResultOk);
-        controller = Steinberg::owned(static_cast<Steinberg::Vst::IEditController*>(made));
+        controller
+            = makeFromFactory<Steinberg::Vst::IEditController>(*module.factory(), SorvaneControllerUID);
+        ASSERT_TRUE(controller) << "the factory made no controller";
         ASSERT_EQ(controller->initialize(&hostContext), kResultOk);
     }
 

@@ -3,6 +3,7 @@
 // module is asked what it plays, so that the controller's texts can be held against it.
 
 #include "controllertesthost.h"
+#include "factoryinstance.h"
 #include "hosting/moduleloader.h"
 #include "hosting/parameterchanges.h"
 #include "plugin/identifiers.h"
@@ -45,23 +46,15 @@ std::string exactly(double value)
     return text;
 }
 
-template <typename Interface>
-IPtr<Interface> makeFromModule(Steinberg::IPluginFactory& factory, const Steinberg::FUID& classId)
-{
-    void* made = nullptr;
-    if (factory.createInstance(classId.toTUID(), Interface::iid.toTUID(), &made) != kResultOk)
-        return nullptr;
-    return Steinberg::owned(static_cast<Interface*>(made));
-}
-
 class HostileInput : public testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
-        controller = makeFromModule<Steinberg::Vst::IEditController>(*module.factory(), SorvaneControllerUID);
-        component = makeFromModule<Steinberg::Vst::IComponent>(*module.factory(), SorvaneProcessorUID);
+        controller
+            = makeFromFactory<Steinberg::Vst::IEditController>(*module.factory(), SorvaneControllerUID);
+        component = makeFromFactory<Steinberg::Vst::IComponent>(*module.factory(), SorvaneProcessorUID);
         ASSERT_TRUE(controller && component);
         processor = Steinberg::FUnknownPtr<Steinberg::Vst::IAudioProcessor>(component);
         ASSERT_TRUE(processor);

@@ -20,14 +20,7 @@ using Steinberg::kResultOk;
 
 IPtr<Steinberg::Vst::IComponent> makeProcessor()
 {
-    Steinberg::FUnknown* made = SorvaneProcessor::createInstance(nullptr);
-    IPtr<Steinberg::Vst::IComponent> processor;
-    if (made) {
-        Steinberg::FUnknownPtr<Steinberg::Vst::IComponent> asked(made);
-        processor = asked;
-        made->release();
-    }
-    return processor;
+    return heldAs<Steinberg::Vst::IComponent>(SorvaneProcessor::createInstance(nullptr));
 }
 
 struct JoinRow

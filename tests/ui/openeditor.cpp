@@ -1,5 +1,7 @@
 #include "openeditor.h"
 
+#include "factoryinstance.h"
+
 #include "plugin/identifiers.h"
 
 #include <filesystem>
@@ -46,14 +48,11 @@ EditorHost::~EditorHost()
 
 bool EditorHost::makeController()
 {
-    void* made = nullptr;
-    if (factory().createInstance(SorvaneControllerUID.toTUID(), Vst::IEditController::iid.toTUID(), &made)
-            != kResultOk
-        || !made) {
+    controller = makeFromFactory<Vst::IEditController>(factory(), SorvaneControllerUID);
+    if (!controller) {
         failureText = "the factory made no controller";
         return false;
     }
-    controller = owned(static_cast<Vst::IEditController*>(made));
     if (controller->initialize(&hostContext) != kResultOk) {
         failureText = "the controller's initialize failed";
         return false;

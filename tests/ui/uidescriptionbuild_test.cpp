@@ -1,3 +1,4 @@
+#include "scratchfolder.h"
 #include "ui/chorusknob.h"
 #include "ui/depthswitch.h"
 #include "ui/ledmeterview.h"
@@ -13,7 +14,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 namespace Zemlo::Testing {
@@ -22,24 +22,13 @@ namespace {
 using namespace VSTGUI;
 namespace fs = std::filesystem;
 
-// A new, empty folder under the system's temporary folder; a name that is taken is drawn again.
-fs::path makeScratchFolder()
-{
-    std::random_device random;
-    for (;;) {
-        fs::path candidate = fs::temp_directory_path() / ("sorvane-ui-" + std::to_string(random()));
-        if (fs::create_directory(candidate))
-            return candidate;
-    }
-}
-
 // A UI description file in a folder of its own with the switch's three bitmaps, as the editor's
 // bundle holds them; the folder goes when the test ends.
 struct EditorDescription : ::testing::Test
 {
     EditorDescription()
     {
-        folder = makeScratchFolder();
+        folder = makeScratchFolder("sorvane-ui-");
         writePNG(PixelBuffer(60, 80), path("frame.png"));
         writePNG(PixelBuffer(20, 20), path("lamp.png"));
         writePNG(PixelBuffer(40, 30), path("halo.png"));

@@ -382,6 +382,12 @@ TEST(LEDMeterViewCreator, AnswersTheViewsCurrentSettings)
     for (const auto& [name, answer] : changed)
         EXPECT_EQ(answerOf(meterCreator(), meter, name), answer) << name;
     EXPECT_EQ(answerOf(meterCreator(), meter, kAttrLedBitmap), "<no answer>");
+
+    for (const auto& [gap, answer] :
+         {std::pair{10., "10"}, std::pair{1e-7, "1e-07"}, std::pair{1. / 3, "0.3333333333333333"}}) {
+        meter->segmentGap = gap;
+        EXPECT_EQ(answerOf(meterCreator(), meter, kAttrSegmentGap), answer) << "the shortest text of " << gap;
+    }
 }
 
 // A writer of UI descriptions takes each answer as the view's setting; applying the answers to

@@ -5,7 +5,6 @@
 #include "ui/vorneditor.h"
 
 #include "vstgui/lib/controls/coptionmenu.h"
-#include "vstgui/lib/controls/coptionmenu.h"
 
 #include <gtest/gtest.h>
 

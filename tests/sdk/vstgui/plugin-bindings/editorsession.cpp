@@ -1,11 +1,11 @@
 #include "editorsession.h"
+#include "scratchfolder.h"
 
 #include "public.sdk/source/main/moduleinit.h"
 #include "vstgui/lib/pixelbuffer.h"
 #include "sorvanesdk/vstgui/lib/pngfile.h"
 
 #include <fstream>
-#include <random>
 
 namespace Zemlo::Testing {
 
@@ -52,22 +52,11 @@ PixelBuffer knobStrip()
 
 int moduleAnchor;
 
-// A new, empty folder under the system's temporary folder; a name that is taken is drawn again.
-fs::path makeScratchFolder()
-{
-    std::random_device random;
-    for (;;) {
-        fs::path candidate = fs::temp_directory_path() / ("sorvane-editor-" + std::to_string(random()));
-        if (fs::create_directory(candidate))
-            return candidate;
-    }
-}
-
 } // namespace
 
 EditorBundle::EditorBundle()
 {
-    folder = makeScratchFolder();
+    folder = makeScratchFolder("sorvane-editor-");
     fs::create_directories(resourcesFolder());
     std::ofstream(fs::path(resourcesFolder()) / kDescriptionFile) << kDescription;
     writePNG(knobStrip(), (fs::path(resourcesFolder()) / "knob.png").string());
