@@ -1,4 +1,4 @@
-// Loads the test module's bundle through its exports, as a Linux VST 3 host does.
+// Loads the test module's bundle through its exports, as a VST 3 host does on Linux and Windows.
 
 #include "sdktestmoduleids.h"
 

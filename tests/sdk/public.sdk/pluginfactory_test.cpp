@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -16,32 +17,11 @@ namespace {
 
 using WideString = std::basic_string<char16>;
 
-WideString wide(const char16* text, size_t capacity)
+// The text of a fixed-size record field: up to its terminator, or the whole field without one.
+template <typename Char, size_t N>
+std::basic_string<Char> fieldText(const Char (&field)[N])
 {
-    size_t length = 0;
-    while (length < capacity && text[length] != 0)
-        ++length;
-    return WideString(text, length);
-}
-
-std::string narrow(const char8* text, size_t capacity)
-{
-    size_t length = 0;
-    while (length < capacity && text[length] != 0)
-        ++length;
-    return std::string(text, length);
-}
-
-template <size_t N>
-std::string narrow(const char8 (&text)[N])
-{
-    return narrow(text, N);
-}
-
-template <size_t N>
-WideString wide(const char16 (&text)[N])
-{
-    return wide(text, N);
+    return std::basic_string<Char>(field, std::find(field, field + N, Char(0)));
 }
 
 // What the tests learn about the objects that create functions make.
@@ -118,9 +98,9 @@ TEST_F(PluginFactoryTest, AnswersItsCopyOfTheFactoryInformation)
 {
     PFactoryInfo info;
     ASSERT_EQ(factory->getFactoryInfo(&info), kResultOk);
-    EXPECT_EQ(narrow(info.vendor), "Test Vendor");
-    EXPECT_EQ(narrow(info.url), "https://vendor.example");
-    EXPECT_EQ(narrow(info.email), "mailto:info@vendor.example");
+    EXPECT_EQ(fieldText(info.vendor), "Test Vendor");
+    EXPECT_EQ(fieldText(info.url), "https://vendor.example");
+    EXPECT_EQ(fieldText(info.email), "mailto:info@vendor.example");
     EXPECT_EQ(info.flags, PFactoryInfo::kUnicode);
     EXPECT_EQ(factory->getFactoryInfo(nullptr), kInvalidArgument);
 }
@@ -181,22 +161,22 @@ TEST_F(PluginFactoryTest, EveryClassAnswersInAllThreeForms)
         EXPECT_EQ(info1.cardinality, e.cardinality);
         EXPECT_EQ(info2.cardinality, e.cardinality);
         EXPECT_EQ(infoW.cardinality, e.cardinality);
-        EXPECT_EQ(narrow(info1.category), e.category);
-        EXPECT_EQ(narrow(info2.category), e.category);
-        EXPECT_EQ(narrow(infoW.category), e.category);
-        EXPECT_EQ(narrow(info1.name), e.name8);
-        EXPECT_EQ(narrow(info2.name), e.name8);
-        EXPECT_EQ(wide(infoW.name), e.name16);
+        EXPECT_EQ(fieldText(info1.category), e.category);
+        EXPECT_EQ(fieldText(info2.category), e.category);
+        EXPECT_EQ(fieldText(infoW.category), e.category);
+        EXPECT_EQ(fieldText(info1.name), e.name8);
+        EXPECT_EQ(fieldText(info2.name), e.name8);
+        EXPECT_EQ(fieldText(infoW.name), e.name16);
         EXPECT_EQ(info2.classFlags, e.classFlags);
         EXPECT_EQ(infoW.classFlags, e.classFlags);
-        EXPECT_EQ(narrow(info2.subCategories), e.subCategories);
-        EXPECT_EQ(narrow(infoW.subCategories), e.subCategories);
-        EXPECT_EQ(narrow(info2.vendor), e.vendor8);
-        EXPECT_EQ(wide(infoW.vendor), e.vendor16);
-        EXPECT_EQ(narrow(info2.version), e.version8);
-        EXPECT_EQ(wide(infoW.version), WideString(e.version8.begin(), e.version8.end()));
-        EXPECT_EQ(wide(infoW.sdkVersion), e.sdkVersion16);
-        EXPECT_EQ(narrow(info2.sdkVersion), std::string(e.sdkVersion16.begin(), e.sdkVersion16.end()));
+        EXPECT_EQ(fieldText(info2.subCategories), e.subCategories);
+        EXPECT_EQ(fieldText(infoW.subCategories), e.subCategories);
+        EXPECT_EQ(fieldText(info2.vendor), e.vendor8);
+        EXPECT_EQ(fieldText(infoW.vendor), e.vendor16);
+        EXPECT_EQ(fieldText(info2.version), e.version8);
+        EXPECT_EQ(fieldText(infoW.version), WideString(e.version8.begin(), e.version8.end()));
+        EXPECT_EQ(fieldText(infoW.sdkVersion), e.sdkVersion16);
+        EXPECT_EQ(fieldText(info2.sdkVersion), std::string(e.sdkVersion16.begin(), e.sdkVersion16.end()));
     }
 }
 

@@ -25,7 +25,7 @@ void addModuleTerminateFunction (ModuleInitFunction func, ModuleInitPriority pri
 
 struct ModuleInitializer
 {
-    explicit ModuleInitializer (ModuleInitFunction func, ModuleInitPriority prio = DefaultModulePriority)
+    explicit ModuleInitializer (ModuleInitFunction&& func, ModuleInitPriority prio = DefaultModulePriority)
     {
         addModuleInitFunction (std::move (func), prio);
     }
@@ -33,7 +33,7 @@ struct ModuleInitializer
 
 struct ModuleTerminator
 {
-    explicit ModuleTerminator (ModuleInitFunction func, ModuleInitPriority prio = DefaultModulePriority)
+    explicit ModuleTerminator (ModuleInitFunction&& func, ModuleInitPriority prio = DefaultModulePriority)
     {
         addModuleTerminateFunction (std::move (func), prio);
     }

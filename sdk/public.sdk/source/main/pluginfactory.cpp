@@ -63,14 +63,22 @@ PClassInfo2 toAscii (const PClassInfoW& info)
     return convertClassInfo<PClassInfo2> (info, [] (auto& dst, const auto& src) { narrow (dst, src); });
 }
 
-// A version 1 record carries the leading fields of a version 2 record; the rest stays empty.
+// A version 1 record is the leading fields of a version 2 record, in the same 8-bit form; the
+// fields are copied one by one in either direction, since the records are separate types.
+template <typename To, typename From>
+void copyVersion1Fields (To& dst, const From& src)
+{
+    std::memcpy (dst.cid, src.cid, sizeof (TUID));
+    dst.cardinality = src.cardinality;
+    std::memcpy (dst.category, src.category, sizeof (dst.category));
+    std::memcpy (dst.name, src.name, sizeof (dst.name));
+}
+
+// The rest of the version 2 record stays empty.
 PClassInfo2 toVersion2 (const PClassInfo& info)
 {
     PClassInfo2 info2;
-    std::memcpy (info2.cid, info.cid, sizeof (TUID));
-    info2.cardinality = info.cardinality;
-    std::memcpy (info2.category, info.category, sizeof (info2.category));
-    std::memcpy (info2.name, info.name, sizeof (info2.name));
+    copyVersion1Fields (info2, info);
     return info2;
 }
 
@@ -215,11 +223,7 @@ tresult PLUGIN_API CPluginFactory::getClassInfo (int32 index, PClassInfo* info)
 {
     if (info == nullptr || !isValidIndex (index))
         return kInvalidArgument;
-    const PClassInfo2& source = classes[static_cast<size_t> (index)].info8;
-    std::memcpy (info->cid, source.cid, sizeof (TUID));
-    info->cardinality = source.cardinality;
-    std::memcpy (info->category, source.category, sizeof (info->category));
-    std::memcpy (info->name, source.name, sizeof (info->name));
+    copyVersion1Fields (*info, classes[static_cast<size_t> (index)].info8);
     return kResultOk;
 }
 

@@ -20,8 +20,7 @@ public:
 	~VSTGUIEditor () override;
 
 	/** Makes the frame and opens it in parent; the host's attach calls it. */
-	virtual bool PLUGIN_API open (void* parent,
-	                              const VSTGUI::PlatformType& type = VSTGUI::PlatformType::kDefaultNative) = 0;
+	virtual bool PLUGIN_API open (void* parent, const VSTGUI::PlatformType& type) = 0;
 	/** Closes the frame; the host's remove calls it. */
 	virtual void PLUGIN_API close () = 0;
 
