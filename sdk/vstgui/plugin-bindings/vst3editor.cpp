@@ -104,11 +104,10 @@ bool VST3Editor::fitsAWindowAt (double scale) const
 
 ViewRect VST3Editor::scaledTemplateRect () const
 {
+	const CPoint size = templateSizeAt (zoomFactor * contentScaleFactor);
 	// Only a template that fits a window has a size the host can be told.
-	const double scale = zoomFactor * contentScaleFactor;
-	if (!fitsAWindowAt (scale))
+	if (!isWindowSize (size.x, size.y))
 		return ViewRect ();
-	const CPoint size = templateSizeAt (scale);
 	return ViewRect (0, 0, static_cast<int32> (std::lround (size.x)), static_cast<int32> (std::lround (size.y)));
 }
 

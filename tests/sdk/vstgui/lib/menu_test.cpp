@@ -1,6 +1,5 @@
 #include "recordinglistener.h"
 
-#include "vstgui/lib/controls/coptionmenu.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/controls/coptionmenu.h"
 

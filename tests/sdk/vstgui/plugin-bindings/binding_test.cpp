@@ -145,6 +145,16 @@ TEST_F(EditorSession, AnIdleTickGoesOnWhenShowingAChangeTakesAwayTheBindings)
     EXPECT_EQ(paintedPixel(30, 30), kFrameColors[2]);
 }
 
+TEST_F(EditorSession, AChangeOnTheEditorsThreadOvertakesOneWaitingFromAnotherThread)
+{
+    ASSERT_TRUE(attach());
+    std::thread([this] { controller->setParamNormalized(kRateId, 1.); }).join();
+    controller->setParamNormalized(kRateId, 0.);
+    window()->idle();
+    EXPECT_EQ(controlAt({30., 30.})->getValueNormalized(), 0.f) << "the knob keeps the newer value";
+    EXPECT_EQ(paintedPixel(30, 30), kFrameColors[0]);
+}
+
 TEST_F(EditorSession, AnEditorOpensWithTheParametersAsTheyStandAndFollowsThemAgainWhenReopened)
 {
     controller->setParamNormalized(kRateId, 0.);

@@ -5,7 +5,6 @@
 #include "menudelegate.h"
 
 #include "vstgui/lib/controls/coptionmenu.h"
-#include "vstgui/lib/controls/coptionmenu.h"
 
 #include <optional>
 #include <string>

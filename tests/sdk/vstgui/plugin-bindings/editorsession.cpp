@@ -6,6 +6,7 @@
 #include "sorvanesdk/vstgui/lib/pngfile.h"
 
 #include <fstream>
+#include <limits>
 
 namespace Zemlo::Testing {
 
@@ -18,6 +19,31 @@ const CColor kFrameColors[4]
 const CRect kRateKnobRect(10., 10., 50., 50.);
 const CRect kMixKnobRect(100., 10., 140., 50.);
 const CRect kUnboundKnobRect(150., 10., 190., 50.);
+
+namespace {
+constexpr int32 kMax = std::numeric_limits<int32>::max();
+constexpr int32 kMin = std::numeric_limits<int32>::min();
+constexpr int32 kLongest = Vst::VSTGUIEditor::kMaxWindowLength;
+} // namespace
+
+const std::vector<ViewRect> kNoWindowRects = {
+    ViewRect(0, 0, 0, 0),
+    ViewRect(0, 0, 0, 100),
+    ViewRect(0, 0, 200, 0),
+    ViewRect(0, 0, -200, -100),
+    ViewRect(200, 100, 0, 0),
+    ViewRect(10, 10, 5, 500),
+    ViewRect(0, 0, kLongest + 1, 100),
+    ViewRect(0, 0, 100, kLongest + 1),
+    ViewRect(-1, 0, kLongest, 100),
+    ViewRect(-1, 0, kMax, 100),
+    ViewRect(0, 0, kMax, kMax),
+    ViewRect(kMin, kMin, kMax, kMax),
+    ViewRect(kMax, kMax, kMin, kMin),
+    ViewRect(kMin, kMin, kMin + kLongest + 1, kMin + 100),
+    ViewRect(kMax - 100, kMax - 100, kMin, kMin),
+    ViewRect(kMin, 0, kMax, 100),
+};
 
 namespace {
 

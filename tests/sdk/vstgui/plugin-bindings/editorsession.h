@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Zemlo::Testing {
 
@@ -35,6 +36,9 @@ extern const VSTGUI::CRect kRateKnobRect;
 extern const VSTGUI::CRect kMixKnobRect;
 extern const VSTGUI::CRect kUnboundKnobRect;
 constexpr const char* kDescriptionFile = "editor.uidesc";
+/** Rectangles that no window can have: empty, inverted, with a side longer than
+    VSTGUIEditor::kMaxWindowLength, or with a side whose length leaves the 32-bit range. */
+extern const std::vector<ViewRect> kNoWindowRects;
 
 /** A VST 3 bundle in a temporary folder, with the UI description and its bitmap in
     Contents/Resources, recorded as the loaded module and entered as a host enters it. */

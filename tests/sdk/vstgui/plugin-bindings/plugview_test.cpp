@@ -133,26 +133,13 @@ TEST_F(EditorSession, KeepsTheTemplatesSizeWhileTheHostResizesItsWindow)
 TEST_F(EditorSession, RefusesRectanglesNoWindowCanHaveAndKeepsWorking)
 {
     constexpr int32 kMax = std::numeric_limits<int32>::max();
-    constexpr int32 kMin = std::numeric_limits<int32>::min();
     auto plugFrame = Steinberg::owned(new RecordingPlugFrame);
     editor->setFrame(plugFrame);
-    const ViewRect noWindows[] = {
-        ViewRect(0, 0, 0, 0),
-        ViewRect(0, 0, 0, 100),
-        ViewRect(0, 0, -200, -100),
-        ViewRect(200, 100, 0, 0),
-        ViewRect(10, 10, 5, 500),
-        ViewRect(0, 0, kMax, kMax),
-        ViewRect(kMin, kMin, kMax, kMax),
-        ViewRect(kMax, kMax, kMin, kMin),
-        ViewRect(-1, 0, kMax, 100),
-        ViewRect(0, 0, Vst::VSTGUIEditor::kMaxWindowLength + 1, 100),
-    };
     for (bool open : {false, true}) {
         if (open) {
             ASSERT_TRUE(attach());
         }
-        for (const ViewRect& bad : noWindows) {
+        for (const ViewRect& bad : kNoWindowRects) {
             ViewRect rect = bad;
             EXPECT_EQ(editor->onSize(&rect), kInvalidArgument) << rect;
             EXPECT_EQ(editor->checkSizeConstraint(&rect), kInvalidArgument) << bad;

@@ -91,31 +91,11 @@ protected:
 
 TEST_F(PlainEditorSession, RefusesRectanglesNoWindowCanHave)
 {
-    constexpr int32 kMax = std::numeric_limits<int32>::max();
-    constexpr int32 kMin = std::numeric_limits<int32>::min();
-    constexpr int32 kLongest = Vst::VSTGUIEditor::kMaxWindowLength;
-    const ViewRect noWindows[] = {
-        ViewRect(0, 0, 0, 0),
-        ViewRect(0, 0, 0, 100),
-        ViewRect(0, 0, 200, 0),
-        ViewRect(0, 0, -200, -100),
-        ViewRect(200, 100, 0, 0),
-        ViewRect(10, 10, 5, 500),
-        ViewRect(0, 0, kLongest + 1, 100),
-        ViewRect(0, 0, 100, kLongest + 1),
-        ViewRect(-1, 0, kLongest, 100),
-        ViewRect(0, 0, kMax, kMax),
-        ViewRect(kMin, kMin, kMax, kMax),
-        ViewRect(kMax, kMax, kMin, kMin),
-        ViewRect(kMin, kMin, kMin + kLongest + 1, kMin + 100),
-        ViewRect(kMax - 100, kMax - 100, kMin, kMin),
-        ViewRect(kMin, 0, kMax, 100),
-    };
     for (bool open : {false, true}) {
         if (open) {
             ASSERT_TRUE(attach());
         }
-        for (const ViewRect& bad : noWindows) {
+        for (const ViewRect& bad : kNoWindowRects) {
             ViewRect rect = bad;
             EXPECT_EQ(editor->onSize(&rect), kInvalidArgument) << bad << (open ? " open" : " closed");
             EXPECT_EQ(rect, bad) << "a refused rectangle is left as it was";

@@ -65,6 +65,9 @@ void PLUGIN_API ParameterChangeListener::update (FUnknown* changedUnknown, int32
 		deferredValue.store (parameter->getNormalized ());
 		return;
 	}
+	// This change is newer than one still waiting from another thread, which must not undo it
+	// at the next idle tick.
+	deferredValue.store (kNoDeferredValue);
 	showOnAllControls (parameter->getNormalized ());
 }
 

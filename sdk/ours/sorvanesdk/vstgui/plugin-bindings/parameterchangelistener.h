@@ -38,8 +38,8 @@ public:
 	void endEdit ();
 
 	/** The parameter changed. On the editor's thread every bound control takes its normalised
-	    value and is redrawn; on any other thread the value is only kept for
-	    showDeferredChange. */
+	    value and is redrawn, and a value kept from another thread is dropped; on any other
+	    thread the value is only kept for showDeferredChange. */
 	void PLUGIN_API update (Steinberg::FUnknown* changedUnknown, Steinberg::int32 message) override;
 	/** On the editor's thread: shows the last value kept from a change made on another thread,
 	    if one waits. */
