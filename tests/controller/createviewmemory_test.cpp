@@ -3,7 +3,7 @@
 // allocation functions are replaced, and the module's own calls reach them too, so that any one
 // allocation can be refused.
 
-#include "factoryinstance.h"
+#include "hosting/factoryinstance.h"
 #include "hosting/moduleloader.h"
 #include "plugin/identifiers.h"
 #include "refusedallocations.h"
@@ -27,8 +27,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
-        controller
-            = makeFromFactory<Steinberg::Vst::IEditController>(*module.factory(), SorvaneControllerUID);
+        controller = Hosting::createFromFactory<Steinberg::Vst::IEditController>(
+            *module.factory(), SorvaneControllerUID.toTUID());
         ASSERT_TRUE(controller) << "the factory made no controller";
         ASSERT_EQ(controller->initialize(&hostContext), kResultOk);
     }

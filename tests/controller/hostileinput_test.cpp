@@ -3,7 +3,7 @@
 // module is asked what it plays, so that the controller's texts can be held against it.
 
 #include "controllertesthost.h"
-#include "factoryinstance.h"
+#include "hosting/factoryinstance.h"
 #include "hosting/moduleloader.h"
 #include "hosting/parameterchanges.h"
 #include "plugin/identifiers.h"
@@ -52,9 +52,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(module.isLoaded()) << module.errorMessage();
-        controller
-            = makeFromFactory<Steinberg::Vst::IEditController>(*module.factory(), SorvaneControllerUID);
-        component = makeFromFactory<Steinberg::Vst::IComponent>(*module.factory(), SorvaneProcessorUID);
+        controller = Hosting::createFromFactory<Steinberg::Vst::IEditController>(
+            *module.factory(), SorvaneControllerUID.toTUID());
+        component = Hosting::createFromFactory<Steinberg::Vst::IComponent>(*module.factory(),
+                                                                           SorvaneProcessorUID.toTUID());
         ASSERT_TRUE(controller && component);
         processor = Steinberg::FUnknownPtr<Steinberg::Vst::IAudioProcessor>(component);
         ASSERT_TRUE(processor);

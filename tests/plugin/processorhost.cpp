@@ -1,5 +1,6 @@
 #include "processorhost.h"
 
+#include "hosting/factoryinstance.h"
 #include "plugin/identifiers.h"
 #include "plugin/sorvaneprocessor.h"
 #include "pluginterfaces/vst/vstspeaker.h"
@@ -21,20 +22,16 @@ SpeakerArrangement arrangementOf(int32 channels)
 
 ProcessorHost::ProcessorHost() : hostContext(std::make_unique<HostApplication>())
 {
-    adopt(SorvaneProcessor::createInstance(nullptr));
+    adopt(owned(SorvaneProcessor::createInstance(nullptr)));
 }
 
 ProcessorHost::ProcessorHost(IPluginFactory& factory) : hostContext(std::make_unique<HostApplication>())
 {
-    void* made = nullptr;
-    if (factory.createInstance(SorvaneProcessorUID.toTUID(), IComponent::iid.toTUID(), &made) != kResultOk)
-        made = nullptr;
-    adopt(static_cast<IComponent*>(made));
+    adopt(Hosting::createFromFactory<IComponent>(factory, SorvaneProcessorUID.toTUID()));
 }
 
-void ProcessorHost::adopt(FUnknown* made)
+void ProcessorHost::adopt(IPtr<FUnknown> reference)
 {
-    IPtr<FUnknown> reference = owned(made);
     if (!reference) {
         ADD_FAILURE() << "the processor could not be made";
         return;

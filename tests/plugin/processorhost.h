@@ -59,7 +59,7 @@ public:
     Steinberg::tresult loadState(const std::vector<Steinberg::int32>& fields);
 
 private:
-    void adopt(Steinberg::FUnknown* made);
+    void adopt(Steinberg::IPtr<Steinberg::FUnknown> reference);
 
     // The SDK's host application does no reference counting: its owner deletes it.
     std::unique_ptr<Steinberg::Vst::HostApplication> hostContext;

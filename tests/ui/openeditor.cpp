@@ -1,6 +1,6 @@
 #include "openeditor.h"
 
-#include "factoryinstance.h"
+#include "hosting/factoryinstance.h"
 
 #include "plugin/identifiers.h"
 
@@ -48,7 +48,7 @@ EditorHost::~EditorHost()
 
 bool EditorHost::makeController()
 {
-    controller = makeFromFactory<Vst::IEditController>(factory(), SorvaneControllerUID);
+    controller = Hosting::createFromFactory<Vst::IEditController>(factory(), SorvaneControllerUID.toTUID());
     if (!controller) {
         failureText = "the factory made no controller";
         return false;

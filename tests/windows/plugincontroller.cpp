@@ -1,5 +1,6 @@
 #include "plugincontroller.h"
 
+#include "hosting/factoryinstance.h"
 #include "plugin/identifiers.h"
 
 namespace Zemlo::Testing {
@@ -8,13 +9,8 @@ using namespace Steinberg;
 
 PluginController::PluginController(IPluginFactory& factory, Vst::IComponentHandler* handler)
 {
-    void* made = nullptr;
-    if (factory.createInstance(SorvaneControllerUID.toTUID(), Vst::IEditController::iid.toTUID(), &made)
-            != kResultOk
-        || !made)
-        return;
-    auto candidate = owned(static_cast<Vst::IEditController*>(made));
-    if (candidate->initialize(&hostContext) != kResultOk)
+    auto candidate = Hosting::createFromFactory<Vst::IEditController>(factory, SorvaneControllerUID.toTUID());
+    if (!candidate || candidate->initialize(&hostContext) != kResultOk)
         return;
     candidate->setComponentHandler(handler);
     controller = candidate;

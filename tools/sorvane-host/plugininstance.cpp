@@ -1,5 +1,6 @@
 #include "plugininstance.h"
 
+#include "hosting/factoryinstance.h"
 #include "public.sdk/source/common/memorystream.h"
 
 #include <cstring>
@@ -24,15 +25,6 @@ bool findClass(IPluginFactory& factory, const char* category, TUID cid)
         }
     }
     return false;
-}
-
-template <typename Interface>
-IPtr<Interface> createInstance(IPluginFactory& factory, const TUID cid)
-{
-    Interface* object = nullptr;
-    if (factory.createInstance(cid, Interface::iid, reinterpret_cast<void**>(&object)) != kResultOk)
-        return nullptr;
-    return owned(object);
 }
 
 Vst::SpeakerArrangement arrangementFor(int32 channels)
@@ -78,7 +70,7 @@ void PluginInstance::createProcessor(IPluginFactory& factory)
     TUID processorId;
     if (!findClass(factory, kVstAudioEffectClass, processorId))
         throw std::runtime_error("the module offers no audio effect class");
-    processorComponent = createInstance<Vst::IComponent>(factory, processorId);
+    processorComponent = Hosting::createFromFactory<Vst::IComponent>(factory, processorId);
     if (!processorComponent)
         throw std::runtime_error("the factory could not make the audio processor");
     audioProcessor = FUnknownPtr<Vst::IAudioProcessor>(processorComponent);
@@ -94,7 +86,7 @@ void PluginInstance::createController(IPluginFactory& factory)
     TUID controllerId;
     if (processorComponent->getControllerClassId(controllerId) != kResultOk)
         throw std::runtime_error("the audio processor names no controller class");
-    editController = createInstance<Vst::IEditController>(factory, controllerId);
+    editController = Hosting::createFromFactory<Vst::IEditController>(factory, controllerId);
     if (!editController)
         throw std::runtime_error("the factory could not make the edit controller");
     if (editController->initialize(&hostContext) != kResultOk)

@@ -4,17 +4,18 @@
 #include "pluginterfaces/base/ipluginbase.h"
 #include "pluginterfaces/base/smartpointer.h"
 
-namespace Zemlo::Testing {
+namespace Zemlo::Hosting {
 
 // The factory's object of the class `classId`, asked for as `Interface` the way a host asks, or
 // null when the factory makes none. The answer holds the creation reference.
 template <typename Interface>
-Steinberg::IPtr<Interface> makeFromFactory(Steinberg::IPluginFactory& factory, const Steinberg::FUID& classId)
+Steinberg::IPtr<Interface> createFromFactory(Steinberg::IPluginFactory& factory,
+                                             const Steinberg::TUID classId)
 {
     void* made = nullptr;
-    if (factory.createInstance(classId.toTUID(), Interface::iid.toTUID(), &made) != Steinberg::kResultOk)
+    if (factory.createInstance(classId, Interface::iid.toTUID(), &made) != Steinberg::kResultOk)
         return nullptr;
     return Steinberg::owned(static_cast<Interface*>(made));
 }
 
-} // namespace Zemlo::Testing
+} // namespace Zemlo::Hosting
