@@ -1,4 +1,5 @@
 #include "hostrun.h"
+#include "scratchfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -25,19 +26,14 @@ std::vector<std::string> HostRun::errorLines() const
     return lines;
 }
 
-ScratchFolder::ScratchFolder()
-{
-    std::string pattern = ::testing::TempDir() + "sorvane-host-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr)
-        ADD_FAILURE() << "cannot make a scratch folder from " << pattern;
-    folder = pattern;
-}
+ScratchFolder::ScratchFolder() : folder(makeScratchFolder("sorvane-host-").string()) {}
 
 ScratchFolder::~ScratchFolder()
 {
-    const std::string command = "rm -rf '" + folder + "'";
-    if (std::system(command.c_str()) != 0)
-        ADD_FAILURE() << "cannot remove " << folder;
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    if (error)
+        ADD_FAILURE() << "cannot remove " << folder << ": " << error.message();
 }
 
 namespace {
