@@ -1,5 +1,6 @@
 // The two classes as a host reads and makes them through the built module's factory.
 
+#include "recordfield.h"
 #include "referencecount.h"
 
 #include "hosting/moduleloader.h"
@@ -24,15 +25,6 @@ namespace Zemlo::Testing {
 namespace {
 
 using WideString = std::basic_string<char16>;
-
-template <size_t N>
-WideString wide(const char16 (&text)[N])
-{
-    size_t length = 0;
-    while (length < N && text[length] != 0)
-        ++length;
-    return WideString(text, length);
-}
 
 WideString asciiToWide(const char* text)
 {
@@ -108,12 +100,12 @@ protected:
         EXPECT_EQ(bytesOf(infoW.cid), bytesOf(expected.cid));
         EXPECT_EQ(infoW.cardinality, 0x7FFFFFFF);
         EXPECT_STREQ(infoW.category, expected.category);
-        EXPECT_TRUE(wide(infoW.name) == expected.wideName);
+        EXPECT_TRUE(fieldText(infoW.name) == expected.wideName);
         EXPECT_EQ(infoW.classFlags, expected.classFlags);
         EXPECT_STREQ(infoW.subCategories, expected.subCategories);
-        EXPECT_TRUE(wide(infoW.vendor).empty());
-        EXPECT_TRUE(wide(infoW.version) == STR16("1.1.0.0"));
-        EXPECT_TRUE(wide(infoW.sdkVersion) == asciiToWide(kVstVersionString));
+        EXPECT_TRUE(fieldText(infoW.vendor).empty());
+        EXPECT_TRUE(fieldText(infoW.version) == STR16("1.1.0.0"));
+        EXPECT_TRUE(fieldText(infoW.sdkVersion) == asciiToWide(kVstVersionString));
     }
 
     ModuleLoader loader{SORVANE_BUNDLE};

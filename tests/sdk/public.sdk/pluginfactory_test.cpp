@@ -1,4 +1,5 @@
 #include "public.sdk/source/main/pluginfactory.h"
+#include "recordfield.h"
 
 #include "base/source/fobject.h"
 #include "pluginterfaces/base/ustring.h"
@@ -6,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -16,13 +16,6 @@ namespace Zemlo::Testing {
 namespace {
 
 using WideString = std::basic_string<char16>;
-
-// The text of a fixed-size record field: up to its terminator, or the whole field without one.
-template <typename Char, size_t N>
-std::basic_string<Char> fieldText(const Char (&field)[N])
-{
-    return std::basic_string<Char>(field, std::find(field, field + N, Char(0)));
-}
 
 // What the tests learn about the objects that create functions make.
 struct Lifetimes
